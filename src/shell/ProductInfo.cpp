@@ -1,0 +1,14 @@
+#include "shell/ProductInfo.h"
+
+namespace fw {
+
+std::string ProductName() { return "Feltwise"; }
+
+std::string ProductVersion() {
+    return std::to_string(FELTWISE_VERSION_MAJOR) + "." + std::to_string(FELTWISE_VERSION_MINOR) + "." +
+           std::to_string(FELTWISE_VERSION_PATCH);
+}
+
+std::string SupportEmail() { return "support@feltwise.example"; }
+
+}  // namespace fw
