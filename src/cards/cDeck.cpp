@@ -43,10 +43,17 @@ void cDeck::NewDeck(bool ExcludeTableCards) {
         built_ = true;
         context_.Counting.RunningCount = context_.Counting.StartCount;
         ApplyShufflePoint();
-        BuildCards();
-        order_.resize(static_cast<std::size_t>(totalCards_));
-        for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::int16_t>(i + 1);
-        Shuffle();
+        try {
+            BuildCards();
+            order_.resize(static_cast<std::size_t>(totalCards_));
+            for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::int16_t>(i + 1);
+            Shuffle();
+        } catch (...) {
+            // Never leave a shoe in build order to be dealt: a failed build holds no card.
+            cards_.clear();
+            top_ = 0;
+            throw;
+        }
         if (ExcludeTableCards) RemoveTableCards();
         if (!stackNextShoe_.empty()) {
             std::vector<std::string> names;
