@@ -1,0 +1,242 @@
+#include "players/Bank.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/Convert.h"
+#include "core/Guarded.h"
+#include "players/GamblerSections.h"
+#include "players/PlayerNameRules.h"
+#include "settings/FileOperations.h"
+
+namespace fs = std::filesystem;
+
+namespace fw {
+
+namespace {
+constexpr const char* kAttention = "Attention";
+constexpr const char* kYikes = "Yikes!";
+constexpr const char* kCrLf = "\r\n";
+
+// The counters and amounts a reset player starts again from 0.
+constexpr const char* kResetToZero[] = {"Wins",         "Losses",        "Pushes",       "BlackJacks",
+                                        "Surrenders",   "S7Wins",        "S7Losses",     "OUWins",
+                                        "OULosses",     "S7_WinAmount",  "S7_LossAmount", "OU_WinAmount",
+                                        "OU_LossAmount"};
+}  // namespace
+
+Bank::Bank(BankContext& context) : context_(context) {}
+
+void Bank::Load() {
+    Guarded("frmBank.Form_Load", [&] {
+        statsReset_ = false;
+        stats_.Clear();
+        names_.clear();
+        selected_ = -1;
+
+        stakeAtOpening_ = context_.money.CurrentStake;
+        tableBalanceAtOpening_ = context_.money.TableBalance;
+        playerAtOpening_ = HasCurrentPlayer() ? context_.gamblerFile->GetSetting(kGamblerSection, "Name", "None")
+                                              : std::string();
+
+        std::vector<IniEntry> entries;
+        context_.mainSettings.GetSectionEntries(kGamblersSection, entries);
+        for (const auto& [name, value] : entries) {
+            if (IsSafePlayerName(name)) {
+                names_.push_back(name);
+                continue;
+            }
+            context_.prompts.Inform("The player list holds a name that cannot be a file name: '" + name + "'." +
+                                        kCrLf + "It is left out of the list.",
+                                    kAttention, PromptIcon::Warning);
+        }
+        if (names_.empty()) return;
+        context_.gamblerFile.emplace();
+        const int current = IndexOf(playerAtOpening_);
+        Select(current >= 0 ? current : 0);
+    });
+}
+
+void Bank::Select(int index) {
+    if (index < 0 || index >= static_cast<int>(names_.size())) return;
+    selected_ = index;
+    Guarded("frmBank.lstNames_Click", [&] {
+        const std::string name = names_[index];
+        if (context_.settings.Debug && Trim(name).empty())
+            context_.prompts.Inform("Current Gambler is nothing", kYikes, PromptIcon::Information);
+        BindGamblerFile(name);
+        context_.mainSettings.SaveSetting(kCurrentGamblerSection, kCurrentGamblerKey, name);
+        GetPlayerStats();
+    });
+}
+
+void Bank::AddPlayer(const GamblerOutcome& details) {
+    Guarded("frmBank.cmdNew", [&] {
+        const std::string& name = details.name;
+        if (IndexOf(name) < 0) names_.push_back(name);
+
+        context_.gamblerFile.emplace();
+        context_.mainSettings.SaveSetting(kCurrentGamblerSection, kCurrentGamblerKey, name);
+        context_.mainSettings.SaveSetting(kGamblersSection, name, name);
+
+        BindGamblerFile(name);
+        if (context_.settings.Debug && Trim(name).empty())
+            context_.prompts.Inform("Current Gambler is nothing", kYikes, PromptIcon::Information);
+        ShowStakeDiagnostic(details.stake, details.balance);
+        const CIniManager& file = *context_.gamblerFile;
+        file.SaveSetting(kGamblerSection, "Name", name);
+        file.SaveSetting(kGamblerSection, "CurrentBalance", std::to_string(details.balance));
+        file.SaveSetting(kGamblerSection, "BalanceHigh", std::to_string(details.balance));
+        file.SaveSetting(kGamblerSection, "BalanceLow", std::to_string(details.balance));
+        file.SaveSetting(kGamblerSection, "CurrentStake", std::to_string(details.stake));
+
+        GetPlayerStats();
+        Select(IndexOf(name));
+    });
+}
+
+std::optional<StakesOffer> Bank::OfferStakes() const {
+    if (selected_ < 0 || !HasCurrentPlayer()) return std::nullopt;
+    return Guarded("frmBank.cmdStake", [&]() -> std::optional<StakesOffer> {
+        const CIniManager& file = *context_.gamblerFile;
+        StakesOffer offer;
+        offer.name = file.GetSetting(kGamblerSection, "Name", SelectedName());
+        offer.balance = ToInt32(file.GetSetting(kGamblerSection, "CurrentBalance", "0"));
+        offer.stake = std::min(ToInt32(file.GetSetting(kGamblerSection, "CurrentStake", "0")), kMaxOfferedStake);
+        offer.balanceEditable = offer.balance == 0;
+        return offer;
+    });
+}
+
+void Bank::ChangeStakes(std::int32_t balance, std::int32_t stake) {
+    if (!HasCurrentPlayer()) return;
+    Guarded("frmBank.cmdStake", [&] {
+        ShowStakeDiagnostic(stake, balance);
+        context_.gamblerFile->SaveSetting(kGamblerSection, "CurrentStake", std::to_string(stake));
+        context_.gamblerFile->SaveSetting(kGamblerSection, "CurrentBalance", std::to_string(balance));
+        context_.money.CurrentBalance = balance;
+        context_.money.CurrentStake = stake;
+    });
+}
+
+void Bank::ShowPlayerStats() { GetPlayerStats(); }
+
+void Bank::DeleteSelected() {
+    if (selected_ < 0) return;
+    Guarded("frmBank.cmdDelete", [&] {
+        const bool sure = context_.prompts.AskYesNo(
+            std::string("Are you sure you want to delete this Player?") + kCrLf + "All statistics will be lost.",
+            kAttention);
+        if (!sure) return;
+        const std::string name = SelectedName();
+        context_.mainSettings.DeleteSetting(kGamblersSection, name);
+        names_.erase(names_.begin() + selected_);
+        selected_ = -1;
+        DeleteFileOf(name);
+        context_.mainSettings.SaveSetting(kCurrentGamblerSection, kCurrentGamblerKey, "");
+        context_.gamblerFile.reset();
+        stats_.Clear();
+    });
+}
+
+void Bank::ResetSelected() {
+    if (selected_ < 0) return;
+    Guarded("frmBank.ResetPlayerStats", [&] {
+        const std::string name = SelectedName();
+        if (!context_.prompts.AskYesNo("Are you sure you want to reset all statistics for " + name + "?", kAttention))
+            return;
+        DeleteFileOf(name);
+        stats_.Clear();
+        stats_.Name = name;
+        BindGamblerFile(name);
+
+        const CIniManager& file = *context_.gamblerFile;
+        file.SaveSetting(kGamblerSection, "Name", name);
+        file.SaveSetting(kGamblerSection, "CurrentBalance", std::to_string(kResetBalance));
+        file.SaveSetting(kGamblerSection, "CurrentStake", std::to_string(kResetStake));
+        file.SaveSetting(kGamblerSection, "BalanceHigh", std::to_string(kResetBalance));
+        file.SaveSetting(kGamblerSection, "BalanceLow", std::to_string(kResetBalance));
+        for (const char* key : kResetToZero) file.SaveSetting(kGamblerSection, key, "0");
+
+        stats_.ShowReset(name, context_.locale);
+        statsReset_ = true;
+    });
+}
+
+BankClosing Bank::QueryClose() {
+    if (context_.characterBusy()) return {};
+    return Guarded("frmBank.Form_QueryUnload", [&]() -> BankClosing {
+        if (!HasCurrentPlayer()) {
+            const bool selectNow = context_.prompts.AskYesNo(
+                std::string("You have no Current Player selected. ") + kCrLf +
+                    "Statistics can't be saved if you have no Player selected." + kCrLf +
+                    "Do you want to Select a Current Player now?",
+                kAttention);
+            if (selectNow) return {.close = false};
+            return {.close = true, .newGame = true};
+        }
+
+        const bool samePlayer = EqualsIgnoreCase(SelectedName(), playerAtOpening_);
+        bool skipFinishPrompt = false;
+        if (context_.handInPlay()) {
+            if (!samePlayer && IndexOf(playerAtOpening_) >= 0) {
+                context_.prompts.Inform(
+                    "Sorry...You can't change players in the middle of a hand.  Please switch back to " +
+                        playerAtOpening_ + " and " + kCrLf + " finish the hand on the table first.",
+                    kAttention, PromptIcon::Information);
+                return {.close = false};
+            }
+            skipFinishPrompt = true;
+        }
+
+        context_.money.CurrentStake =
+            ToInt32(context_.gamblerFile->GetSetting(kGamblerSection, "CurrentStake", "100"));
+        const bool unchanged = !statsReset_ && samePlayer && context_.money.CurrentStake == stakeAtOpening_ &&
+                               context_.money.TableBalance == tableBalanceAtOpening_;
+        if (unchanged) return {};
+        return {.close = true, .newGame = true, .skipFinishPrompt = skipFinishPrompt};
+    });
+}
+
+bool Bank::PlayerExists(const std::string& name) const {
+    if (!IsSafePlayerName(name)) return false;
+    std::error_code ec;
+    return fs::is_regular_file(PlayerFilePath(context_.paths, name), ec);
+}
+
+std::string Bank::SelectedName() const { return selected_ >= 0 ? names_[selected_] : std::string(); }
+
+bool Bank::HasCurrentPlayer() const {
+    return context_.gamblerFile.has_value() && !context_.gamblerFile->IniFile().empty();
+}
+
+void Bank::BindGamblerFile(const std::string& name) {
+    context_.gamblerFile.emplace();
+    context_.gamblerFile->Init(PlayerFilePath(context_.paths, name).string());
+}
+
+void Bank::GetPlayerStats() {
+    Guarded("frmBank.GetPlayerStats", [&] {
+        stats_.Clear();
+        if (HasCurrentPlayer()) stats_ = PlayerStatsTexts::FromPlayerFile(*context_.gamblerFile, context_.locale);
+    });
+}
+
+void Bank::ShowStakeDiagnostic(std::int32_t stake, std::int32_t balance) const {
+    if (!context_.settings.Debug || (stake != 0 && balance != 0)) return;
+    context_.prompts.Inform("CurrentStake=" + std::to_string(stake) + kCrLf + "CurrentBalance= " +
+                                std::to_string(balance) + kCrLf,
+                            kYikes, PromptIcon::Warning);
+}
+
+void Bank::DeleteFileOf(const std::string& name) const {
+    RemoveFile(PlayerFilePath(context_.paths, name));
+}
+
+int Bank::IndexOf(const std::string& name) const {
+    for (size_t i = 0; i < names_.size(); ++i)
+        if (EqualsIgnoreCase(names_[i], name)) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace fw

@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/StoredPath.h"
+
+namespace fw {
+
+// Why a name typed for a new player is refused.
+enum class TypedNameFault {
+    None,
+    Blank,
+    FileNameCharacter,  // \ / : * ? " < > | . or a control character
+    PlayerListCharacter,  // = [ ] ; would break the player list in the settings file
+};
+
+// Checks a typed name (already trimmed): a player's name is also the base name of
+// their file and a key of the player list.
+TypedNameFault CheckTypedPlayerName(std::string_view name);
+
+// Whether a name read from the settings file can name a file in the data folder: not
+// blank, no separator, drive colon, wildcard, control character, no "." or "..".
+bool IsSafePlayerName(std::string_view name);
+
+// First letter of every blank-separated word upper case, the rest lower case
+// (ASCII and the Latin-1 letters).
+std::string ProperCase(std::string_view name);
+
+// The player's file: data folder + name + ".GAM", matched case-insensitively against
+// what exists. Throws AppError 52 (bad file name) for a name that is not safe.
+std::filesystem::path PlayerFilePath(const StoredPath& paths, std::string_view name);
+
+}  // namespace fw

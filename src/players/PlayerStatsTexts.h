@@ -1,0 +1,49 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace fw {
+
+class CIniManager;
+
+// How numbers read in the user's locale: the decimal separator of percentages and the
+// currency text of an amount ("$1,000.00" in a US locale).
+struct LocaleTexts {
+    std::string decimalSeparator = ".";
+    std::function<std::string(std::int32_t)> currency;
+};
+
+// The texts of the bank's statistics labels, one field per label.
+struct PlayerStatsTexts {
+    std::string Name, Hands, Wins, Losses, Pushes, Surrenders, BlackJacks;
+    std::string CurrentBalance, CurrentStake, BalanceHigh, BalanceLow;
+    std::string S7_Wins = "$0", S7_WinsP = "0%", S7_Losses = "$0", S7_LossesP = "0%";
+    std::string OU_Wins = "$0", OU_WinsP = "0%", OU_Losses = "$0", OU_LossesP = "0%";
+
+    // Reads section Gambler of a player file; throws AppError 13 for a value that is
+    // not a number.
+    static PlayerStatsTexts FromPlayerFile(const CIniManager& gamblerFile, const LocaleTexts& locale);
+
+    // Empty name and "0" for every count and amount of the player; the side-bet
+    // columns keep what they showed.
+    void Clear();
+
+    // What a freshly reset player shows.
+    void ShowReset(const std::string& name, const LocaleTexts& locale);
+};
+
+// Each label's objectName with the field that holds its text.
+using StatsLabel = std::pair<std::string_view, std::string PlayerStatsTexts::*>;
+extern const std::array<StatsLabel, 19> kStatsLabels;
+
+// count / total as a percentage with two decimals and at least two integer digits
+// ("62.50%", "00.00%"); 0 when total is 0. Halves round away from zero.
+std::string PercentWithDecimals(std::int64_t count, std::int64_t total, std::string_view decimalSeparator);
+// count / total as a whole percentage ("33%"); 0 when total is 0.
+std::string WholePercent(std::int64_t count, std::int64_t total);
+
+}  // namespace fw
