@@ -1,0 +1,11 @@
+#include "shell/DisplayText.h"
+
+namespace fw {
+
+QString DisplayText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+}  // namespace fw
