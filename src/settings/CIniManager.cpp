@@ -215,6 +215,27 @@ std::size_t EndOfContent(const std::vector<std::string>& lines, const SectionSpa
     return insertAt;
 }
 
+// Writes one entry into the lines: in place when the key exists, else at the end of its
+// section, else in a new section at the end.
+void SetEntry(std::vector<std::string>& lines, const std::string& theSection, const std::string& theKey,
+              const std::string& theValue) {
+    const std::string key = Trim(OneLine(theKey));
+    const std::string value = OneLine(theValue);
+    const auto spans = FindSections(lines, theSection);
+    if (spans.empty()) {
+        lines.push_back("[" + Trim(OneLine(theSection)) + "]");
+        lines.push_back(key + "=" + value);
+        return;
+    }
+    const auto entries = SectionEntries(lines, theSection);
+    if (const FoundEntry* entry = FindEntry(entries, key)) {
+        // The key keeps the spelling the file already has.
+        lines[entry->line] = entry->parsed.name + "=" + value;
+        return;
+    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(EndOfContent(lines, spans.front())), key + "=" + value);
+}
+
 bool IsOneOf(const std::string& word, std::initializer_list<std::string_view> words) {
     for (auto candidate : words)
         if (word == candidate) return true;
@@ -235,23 +256,14 @@ std::string CIniManager::GetSetting(const std::string& theSection, const std::st
 
 void CIniManager::SaveSetting(const std::string& theSection, const std::string& theKey,
                               const std::string& theValue) const {
+    SaveSettings(theSection, {{theKey, theValue}});
+}
+
+void CIniManager::SaveSettings(const std::string& theSection, const std::vector<IniEntry>& theEntries) const {
     FileLines file = LoadLines(iniFile_);
     if (iniFile_.empty() || file.state == FileState::Unreadable) return;
-    auto& lines = file.lines;
-    const std::string key = Trim(OneLine(theKey));
-    const std::string value = OneLine(theValue);
-
-    const auto spans = FindSections(lines, theSection);
-    if (spans.empty()) {
-        lines.push_back("[" + Trim(OneLine(theSection)) + "]");
-        lines.push_back(key + "=" + value);
-    } else if (const auto entries = SectionEntries(lines, theSection); const FoundEntry* entry = FindEntry(entries, key)) {
-        // The key keeps the spelling the file already has.
-        lines[entry->line] = entry->parsed.name + "=" + value;
-    } else {
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(EndOfContent(lines, spans.front())), key + "=" + value);
-    }
-    ReplaceFile(iniFile_, lines);
+    for (const auto& [key, value] : theEntries) SetEntry(file.lines, theSection, key, value);
+    ReplaceFile(iniFile_, file.lines);
 }
 
 bool CIniManager::GetTrueFalseSetting(const std::string& theSection, const std::string& theKey,

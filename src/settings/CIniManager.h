@@ -23,6 +23,9 @@ public:
     std::string GetSetting(const std::string& theSection, const std::string& theKey,
                            const std::optional<std::string>& theDefault = std::nullopt) const;
     void SaveSetting(const std::string& theSection, const std::string& theKey, const std::string& theValue) const;
+    // Writes several keys of one section, in order, as one replacement of the file: the
+    // same text as saving them one by one, in a single write.
+    void SaveSettings(const std::string& theSection, const std::vector<IniEntry>& theEntries) const;
 
     bool GetTrueFalseSetting(const std::string& theSection, const std::string& theKey,
                              std::optional<bool> theDefault = std::nullopt) const;

@@ -380,3 +380,16 @@ TEST(CIniManagerWrite, EmptyValueIsWrittenAndReadsAsTheDefault) {
     EXPECT_EQ(folder.Read("x.ini"), "[Options]\r\nHouseRules=\r\n");
     EXPECT_EQ(ini.GetSetting("Options", "HouseRules", "dflt"), "dflt");
 }
+
+TEST(CIniManagerWrite, SavingSeveralKeysAtOnceWritesWhatSavingThemOneByOneWrites) {
+    const std::string before = "[Gambler]\r\nName=Ann\r\nWins=3\r\n\r\n[Other]\r\nX=1\r\n";
+    const std::vector<IniEntry> entries = {{"wins", "4"}, {"Losses", "2"}, {"Name", "Ann B"}, {"Pushes", "1"}};
+    test::TempFolder folder;
+    const auto oneByOne = Bound(folder.Write("one.ini", before));
+    for (const auto& [key, value] : entries) oneByOne.SaveSetting("Gambler", key, value);
+    Bound(folder.Write("all.ini", before)).SaveSettings("Gambler", entries);
+    EXPECT_EQ(folder.Read("all.ini"), folder.Read("one.ini"));
+    EXPECT_EQ(folder.Read("all.ini"), "[Gambler]\r\nName=Ann B\r\nWins=4\r\nLosses=2\r\nPushes=1\r\n\r\n[Other]\r\nX=1\r\n");
+    Bound(folder.Path() / "new.ini").SaveSettings("Gambler", entries);
+    EXPECT_EQ(folder.Read("new.ini"), "[Gambler]\r\nwins=4\r\nLosses=2\r\nName=Ann B\r\nPushes=1\r\n");
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "players/PlayerStats.h"
+
+namespace fw {
+
+class CIniManager;
+
+// Section [Gambler] of one player's file. Reads use their default when a key is missing
+// or blank and throw AppError type mismatch (13) or overflow (6) for a value that is no
+// number a player file can hold.
+class PlayerFile {
+public:
+    explicit PlayerFile(const CIniManager& file);
+
+    // Every key but Name, each 0 when missing, rounded to a whole number.
+    PlayerStats ReadStats() const;
+    // Writes every key but Name, in the file's usual order, in one write.
+    void WriteStats(const PlayerStats& stats) const;
+
+    std::string Name(const std::string& defaultName) const;
+    std::int32_t CurrentBalance(std::int32_t defaultValue) const;
+    std::int32_t CurrentStake(std::int32_t defaultValue) const;
+
+private:
+    const CIniManager& file_;
+};
+
+}  // namespace fw
