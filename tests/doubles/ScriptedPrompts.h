@@ -16,6 +16,7 @@ public:
         std::string extra;  // animation, title
         bool gesture = false;
         int messageId = 0;
+        PromptIcon icon = PromptIcon::None;  // of an information box
     };
     std::vector<Said> said;
     std::deque<bool> answers;
@@ -31,8 +32,8 @@ public:
         answers.pop_front();
         return answer;
     }
-    void Inform(const std::string& text, const std::string& title, PromptIcon) override {
-        said.push_back({"inform", text, title, false, 0});
+    void Inform(const std::string& text, const std::string& title, PromptIcon icon) override {
+        said.push_back({"inform", text, title, false, 0, icon});
     }
 
     std::vector<std::string> Messages() const {
