@@ -43,6 +43,11 @@ public:
     virtual void ClearFelt() = 0;
     virtual void ClearChipArea() = 0;
     virtual void Repaint() = 0;
+
+    // The current-hand arrow, centred above the card whose top-left corner lies at
+    // (cardX, cardY) on the felt. The window redraws it on repaint while the engine's
+    // ArrowShown is set.
+    virtual void DrawHandArrow(int cardX, int cardY) { (void)cardX; (void)cardY; }
 };
 
 }  // namespace fw

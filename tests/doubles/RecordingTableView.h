@@ -23,6 +23,7 @@ public:
     std::map<SideBetArea, bool> sideBetVisible;
     std::vector<SideBetArea> broughtToFront;
     int feltClears = 0, chipAreaClears = 0, repaints = 0;
+    int arrowX = -1, arrowY = -1;
 
     void ShowStatus(const std::string& t) override { Log("ShowStatus", status = t); }
     void ShowWins(const std::string& t) override { Log("ShowWins", wins = t); }
@@ -45,6 +46,11 @@ public:
     void ClearFelt() override { ++feltClears; Log("ClearFelt", ""); }
     void ClearChipArea() override { ++chipAreaClears; Log("ClearChipArea", ""); }
     void Repaint() override { ++repaints; Log("Repaint", ""); }
+    void DrawHandArrow(int x, int y) override {
+        arrowX = x;
+        arrowY = y;
+        Log("DrawHandArrow", std::to_string(x) + "," + std::to_string(y));
+    }
 
 private:
     void Log(const std::string& name, const std::string& arg) { calls.push_back(name + "(" + arg + ")"); }

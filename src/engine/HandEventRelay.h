@@ -1,0 +1,33 @@
+#pragma once
+#include "cards/HandEvents.h"
+
+namespace fw {
+
+struct RoundContext;
+struct RoundState;
+class TableChips;
+class TableLabels;
+
+// Carries out the table's side of what a hand does: the hand-total label after every
+// card, the chips on the circle and the statistics after every settlement, and one
+// more hand in the statistics for every hand made.
+class HandEventRelay : public HandEvents {
+public:
+    HandEventRelay(RoundContext& context, RoundState& state, TableChips& chips, TableLabels& labels)
+        : context_(context), state_(state), chips_(chips), labels_(labels) {}
+
+    void OnCardAdded(cHand& hand, const cCard& card) override;
+    void OnPaidIn(cHand& hand, std::int16_t payInType) override;
+    void OnPaidOut(cHand& hand, bool blackJack) override;
+    void OnHandAdded(cHands& hands, cHand& hand) override;
+
+private:
+    void PlayChipsSound();
+
+    RoundContext& context_;
+    RoundState& state_;
+    TableChips& chips_;
+    TableLabels& labels_;
+};
+
+}  // namespace fw

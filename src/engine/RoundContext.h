@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "cards/TableCardsContext.h"
+#include "core/Locale.h"
+#include "core/Pauses.h"
+#include "core/Prompts.h"
+#include "engine/EngineHooks.h"
+#include "players/PlayerMoney.h"
+#include "players/StatsRecorder.h"
+#include "table/ChipView.h"
+
+namespace fw {
+
+class CIniManager;
+
+// Everything the round engine reaches the world through, built by the composition
+// root (or a test). The cards context also carries the settings, the counting state,
+// the card images, the sounds, the table view and the randomness.
+struct RoundContext {
+    RoundContext(TableCardsContext& cards, PlayerMoney& money, Prompts& messages, Pauses& waits,
+                 StatsRecorder& stats, ChipView& chipPictures, const Locale& texts)
+        : Cards(cards), Money(money), Messages(messages), Waits(waits), Stats(stats),
+          ChipPictures(chipPictures), Texts(texts) {}
+
+    TableCardsContext& Cards;
+    PlayerMoney& Money;       // shared with the player file, which saves it
+    Prompts& Messages;
+    Pauses& Waits;
+    StatsRecorder& Stats;     // the current player's file (or none recording nothing)
+    ChipView& ChipPictures;
+    const Locale& Texts;
+    EngineHooks Hooks;
+    // The program's title, named in the greeting.
+    std::string AppTitle = "Feltwise";
+    // The current player's file; none (or one bound to no file) without a current player.
+    const CIniManager* GamblerFile = nullptr;
+
+    TableSettings& Settings() const { return Cards.Settings; }
+    TableView& View() const { return Cards.View; }
+    Sounds& Audio() const { return Cards.Audio; }
+    bool HasGamblerFile() const;
+};
+
+}  // namespace fw

@@ -1,0 +1,37 @@
+#include "engine/Settlement.h"
+
+namespace fw {
+
+namespace {
+
+Settlement Win(bool blackjack) {
+    return {blackjack ? SettlementKind::WinBlackjack : SettlementKind::Win, "Player Wins", false, true, false};
+}
+Settlement Push() { return {SettlementKind::Push, "Push", false, false, true}; }
+Settlement Lose() { return {SettlementKind::Lose, "Dealer Wins", true, false, false}; }
+
+}  // namespace
+
+Settlement Settlement::For(std::int16_t d, std::int16_t t, bool dealerBlackjack, bool natural, bool playerLosesTie,
+                           bool blackjackAutoWin) {
+    if (d > 21) {
+        Settlement win = Win(natural);
+        win.Status = "Dealer Busts";
+        return win;
+    }
+    if (t < d) {
+        if (dealerBlackjack) return {SettlementKind::DealerBlackjack, nullptr, false, false, false};
+        return Lose();
+    }
+    if (t == d && t != 21) return playerLosesTie ? Lose() : Push();
+    if (t == d) {
+        if (dealerBlackjack) {
+            if (!natural) return {SettlementKind::DealerBlackjack, "Dealer Wins", true, false, false};
+            return blackjackAutoWin ? Win(true) : Push();
+        }
+        return natural ? Win(true) : Push();
+    }
+    return Win(natural && t == 21);
+}
+
+}  // namespace fw

@@ -1,0 +1,36 @@
+#include "engine/TableLabels.h"
+
+#include "core/Locale.h"
+#include "core/TableView.h"
+
+namespace fw {
+
+namespace {
+constexpr std::size_t kGamblerLabelLength = 20;
+}
+
+void TableLabels::UpdateStatus(const std::string& text) { view_.ShowStatus(text); }
+
+void TableLabels::UpdateWins(std::int32_t wins, std::int32_t losses, std::int32_t pushes) {
+    view_.ShowWins(WinsText(wins, losses, pushes));
+}
+
+void TableLabels::UpdateCurrentBalance(std::int32_t amount) { view_.ShowCurrentBalance(std::to_string(amount)); }
+
+void TableLabels::UpdateBetLabel(std::int32_t amount) {
+    view_.ShowBet("Bet: " + locale_.CurrencySymbol + std::to_string(amount));
+}
+
+void TableLabels::UpdateGambler(const std::string& name) { view_.ShowGambler(name.substr(0, kGamblerLabelLength)); }
+
+void TableLabels::UpdateDecks(std::int16_t numDecks) { view_.ShowDecks(DecksText(numDecks)); }
+
+std::string TableLabels::WinsText(std::int32_t wins, std::int32_t losses, std::int32_t pushes) {
+    return std::to_string(wins) + " - " + std::to_string(losses) + " - " + std::to_string(pushes);
+}
+
+std::string TableLabels::DecksText(std::int16_t numDecks) {
+    return numDecks == 1 ? "1 Deck" : std::to_string(numDecks) + " Decks";
+}
+
+}  // namespace fw

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+namespace fw {
+
+struct PlayerMoney;
+class StatsRecorder;
+class TableLabels;
+
+// Moves money between the player's balances and the table. Whatever goes onto the
+// table (a bet, a double, a split, insurance, a side bet) leaves both the table balance
+// and the bank balance, and whatever comes back returns to both, so the bank always
+// holds what the player owns off the table.
+class TableMoney {
+public:
+    TableMoney(PlayerMoney& money, StatsRecorder& stats, TableLabels& labels)
+        : money_(money), stats_(stats), labels_(labels) {}
+
+    // Takes the amount from both balances, saves them (event 5) and shows the table balance.
+    void TakeFromBalances(std::int32_t amount);
+    // Returns the amount to both balances, saves them (event 5) and shows the table balance.
+    void ReturnToBalances(std::int32_t amount);
+    // Adds winnings to both balances without saving: the caller's own statistics event
+    // (a side-bet result) saves them.
+    void CreditBalances(std::int32_t amount);
+
+private:
+    PlayerMoney& money_;
+    StatsRecorder& stats_;
+    TableLabels& labels_;
+};
+
+}  // namespace fw

@@ -1,0 +1,3 @@
+#include "table/cChip.h"
+
+// cChip is a plain record; this unit keeps the one-class-per-pair layout.
