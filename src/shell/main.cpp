@@ -1,9 +1,3 @@
-#include <QApplication>
-#include <QLabel>
+#include "shell/EntryPoint.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLabel placeholder("Feltwise");
-    placeholder.show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return fw::Main(argc, argv); }

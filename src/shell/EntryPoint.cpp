@@ -1,0 +1,27 @@
+#include "shell/EntryPoint.h"
+
+#include <QApplication>
+
+#include "core/Guarded.h"
+#include "shell/FeltwiseApp.h"
+#include "shell/SingleInstanceGuard.h"
+#include "shell/frmMain.h"
+
+namespace fw {
+
+int Main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SingleInstanceGuard guard(SingleInstanceGuard::DefaultFolder(), "feltwise");
+    if (!guard.Acquire()) return 0;
+    return Guarded("SubMainErr", [&] {
+        StartOptions options;
+        options.appFolder = QCoreApplication::applicationDirPath().toStdString();
+        FeltwiseApp feltwise(std::move(options));
+        QObject::connect(&guard, &SingleInstanceGuard::activationRequested, &feltwise.MainWindow(),
+                         &frmMain::BringForward);
+        if (!feltwise.Start()) return 0;
+        return QApplication::exec();
+    });
+}
+
+}  // namespace fw
