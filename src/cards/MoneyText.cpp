@@ -1,6 +1,8 @@
 #include "cards/MoneyText.h"
 
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <string>
 
@@ -10,6 +12,7 @@ namespace fw {
 
 namespace {
 constexpr int kSignificantDigits = 15;
+constexpr double kExactHalvesLimit = 1e14;
 
 // The magnitude's digits rounded half away from zero at `decimals` places, the way the
 // number formatting reads a double: first to 15 significant decimal digits, then rounded
@@ -64,11 +67,25 @@ DecimalDigits RoundedDigits(double magnitude, int decimals) {
 }
 
 bool AllZero(const std::string& text) { return text.find_first_not_of('0') == std::string::npos; }
+
+
+// Whole amounts and halves (every settled bet) are exact in binary: they round
+// directly, without going through the decimal digits.
+std::optional<std::string> WholeAmountText(double value) {
+    if (std::fabs(value) >= kExactHalvesLimit || std::floor(value * 2) != value * 2) return std::nullopt;
+    const double rounded = RoundHalfAwayFromZero(value);
+    if (rounded == 0) return "0";
+    char buffer[24];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(rounded));
+    return std::string(buffer, end);
+}
 }  // namespace
 
 std::string FormatAmount(double value, std::int16_t decimals, std::string_view decimalSeparator) {
     if (value == 0) return "0";
     if (!std::isfinite(value)) return NumberText(value);
+    if (decimals <= 0)
+        if (auto text = WholeAmountText(value)) return *text;
     const int places = decimals > 0 ? decimals : 0;
     const DecimalDigits digits = RoundedDigits(std::fabs(value), places);
     std::string text;

@@ -1,6 +1,7 @@
 #include "cards/cCard.h"
 
 #include <array>
+#include <charconv>
 
 #include "core/AppError.h"
 
@@ -48,7 +49,10 @@ cCard cCard::Make(std::int16_t faceValue, std::int16_t suit, std::int32_t buildP
     card.FaceValue = faceValue;
     card.Value = CardValueOf(faceValue);
     card.Absolute = static_cast<std::int16_t>((suit - 1) * 13 + faceValue);
-    card.AbsoluteIndex = std::to_string(buildPosition) + "C";
+    char key[CardText::kCapacity + 1];
+    char* end = std::to_chars(key, key + CardText::kCapacity, buildPosition).ptr;
+    *end++ = 'C';
+    card.AbsoluteIndex = std::string_view(key, static_cast<std::size_t>(end - key));
     return card;
 }
 

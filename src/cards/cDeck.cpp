@@ -45,8 +45,6 @@ void cDeck::NewDeck(bool ExcludeTableCards) {
         ApplyShufflePoint();
         try {
             BuildCards();
-            order_.resize(static_cast<std::size_t>(totalCards_));
-            for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::int16_t>(i + 1);
             Shuffle();
         } catch (...) {
             // Never leave a shoe in build order to be dealt: a failed build holds no card.
@@ -73,27 +71,34 @@ void cDeck::ApplyShufflePoint() {
 }
 
 void cDeck::BuildCards() {
-    const bool stampCount = context_.Settings.CountingMode;
-    std::int32_t position = 0;
-    for (int deck = 1; deck <= numDecks_; ++deck) {
-        for (std::int16_t suit = 1; suit <= kSuits; ++suit) {
-            for (std::int16_t rank = 1; rank <= kRanks; ++rank) {
-                cCard card = cCard::Make(rank, suit, ++position);
-                if (stampCount) card.Count = context_.Counting.CountValues.at(static_cast<std::size_t>(card.Value));
-                cards_.push_back(std::move(card));
-            }
-        }
+    // The cards in build order are the same for every shoe of this size: made once,
+    // then copied; only the counting values are stamped anew.
+    if (buildOrder_.size() != static_cast<std::size_t>(totalCards_)) {
+        buildOrder_.clear();
+        std::int32_t position = 0;
+        for (int deck = 1; deck <= numDecks_; ++deck)
+            for (std::int16_t suit = 1; suit <= kSuits; ++suit)
+                for (std::int16_t rank = 1; rank <= kRanks; ++rank) buildOrder_.push_back(cCard::Make(rank, suit, ++position));
+    }
+    cards_.assign(buildOrder_.begin(), buildOrder_.end());
+    if (context_.Settings.CountingMode) {
+        for (cCard& card : cards_) card.Count = context_.Counting.CountValues.at(static_cast<std::size_t>(card.Value));
     }
 }
 
 void cDeck::Shuffle() {
+    // Only the undealt cards take part (all of them when NewDeck calls it).
+    cards_.erase(cards_.begin(), cards_.begin() + static_cast<std::ptrdiff_t>(top_));
+    top_ = 0;
+    order_.resize(cards_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::int16_t>(i + 1);
     context_.Random.Reseed();
     for (std::size_t i = order_.size(); i >= 1; --i) {
         const int j = RandomBetween(context_.Random, 1, static_cast<int>(i));
         SortSwap(order_[i - 1], order_.at(static_cast<std::size_t>(j - 1)));
     }
     scratch_.clear();
-    for (std::int16_t from : order_) scratch_.push_back(std::move(cards_.at(static_cast<std::size_t>(from - 1))));
+    for (std::int16_t from : order_) scratch_.push_back(cards_.at(static_cast<std::size_t>(from - 1)));
     cards_.swap(scratch_);
     top_ = 0;
     if (SoundsOn(context_.Settings)) context_.Audio.PlayEffect("cardshuf.wav");
@@ -118,18 +123,15 @@ void cDeck::RemoveTableCards() {
 }
 
 void cDeck::ReshuffleKeepingTableCards() {
+    // Whatever called for it, this reshuffle is the one a pending shuffle waited for.
+    context_.ShufflePending = false;
     context_.Counting.RunningCount = context_.Counting.StartCount;
     NewDeck(true);
 }
 
 std::optional<cCard> cDeck::Deal(std::int32_t x, std::int32_t y, std::int16_t FaceUpDown, bool NoSound) {
     return Guarded("cDeck.Deal", [&]() -> std::optional<cCard> {
-        if (!built_ || Count() == 0) {
-            ReshuffleKeepingTableCards();
-        } else if (context_.ShufflePending) {
-            context_.ShufflePending = false;
-            ReshuffleKeepingTableCards();
-        }
+        if (!built_ || Count() == 0 || context_.ShufflePending) ReshuffleKeepingTableCards();
         if (Count() == 0) throw AppError(kSubscriptOutOfRange);
         cCard card = DealTaken(TakeCardAt(top_), x, y, FaceUpDown, NoSound);
         if (!context_.FlashCardsOpen) context_.View.ShowDeckStatus(PercentDelt(), "");
@@ -147,12 +149,7 @@ std::optional<cCard> cDeck::DealSpecific(std::string_view CardName, std::int32_t
                                          std::int16_t FaceUpDown, bool NoSound) {
     return Guarded("cDeck.DealSpecific", [&]() -> std::optional<cCard> {
         if (!built_) throw AppError(kObjectNotSet);
-        if (Count() == 0) {
-            ReshuffleKeepingTableCards();
-        } else if (context_.ShufflePending) {
-            context_.ShufflePending = false;
-            ReshuffleKeepingTableCards();
-        }
+        if (Count() == 0 || context_.ShufflePending) ReshuffleKeepingTableCards();
         if (Count() == 0) throw AppError(kSubscriptOutOfRange);
         auto named = std::find_if(begin(), end(), [&](const cCard& c) { return c.Name == CardName; });
         const std::size_t index = named == end() ? top_ : static_cast<std::size_t>(named - cards_.begin());
@@ -216,7 +213,7 @@ std::int16_t cDeck::Count() const { return static_cast<std::int16_t>(cards_.size
 
 std::int16_t cDeck::PercentDelt() const {
     if (Count() == 0 || totalCards_ <= 0) return 0;
-    return ToInt16(static_cast<double>(Count()) / totalCards_ * 100.0);
+    return static_cast<std::int16_t>(RoundHalfEven(static_cast<double>(Count()) / totalCards_ * 100.0));
 }
 
 void cDeck::StackOnTop(const std::vector<std::string>& names) {

@@ -29,12 +29,14 @@ public:
     // table. Also resets the running count and sets the shuffle point and its marker.
     // Failures are reported as "cDeck.NewDeck".
     void NewDeck(bool ExcludeTableCards = false);
-    // Puts the shoe in a new random order.
+    // Puts the undealt cards in a new random order: one draw per card, bottom up, after
+    // reseeding. Plays "cardshuf.wav" when sounds are on.
     void Shuffle();
     static void SortSwap(std::int16_t& a, std::int16_t& b);
 
     // Deals the top card onto the surface at (x, y); FaceUpDown 1 face up, 0 face down.
-    // Reshuffles first when the shoe was never built, is empty or a shuffle is pending.
+    // Reshuffles first (keeping the table's cards out and clearing ShufflePending) when
+    // the shoe was never built, is empty or a shuffle is pending.
     // None after a reported failure ("cDeck.Deal").
     std::optional<cCard> Deal(std::int32_t x, std::int32_t y, std::int16_t FaceUpDown,
                               bool NoSound = false);
@@ -49,6 +51,7 @@ public:
     cCard* Item(std::string_view absoluteIndex);
     cCard* Item(const char* absoluteIndex) { return Item(std::string_view(absoluteIndex)); }
     cCard* Item(const std::string& absoluteIndex) { return Item(std::string_view(absoluteIndex)); }
+    cCard* Item(const CardText& absoluteIndex) { return Item(absoluteIndex.view()); }
 
     std::int16_t Count() const;
     std::int16_t CardsRemaining() const { return Count(); }
@@ -89,7 +92,8 @@ private:
     bool built_ = false;
     std::vector<cCard> cards_;       // undealt cards are cards_[top_..]
     std::size_t top_ = 0;
-    std::vector<cCard> scratch_;     // reused by every build and shuffle
+    std::vector<cCard> scratch_;     // reused by every shuffle
+    std::vector<cCard> buildOrder_;  // a fresh shoe before shuffling, made once per size
     std::vector<std::int16_t> order_;
     std::vector<std::string> stackNextShoe_;
 };

@@ -1,5 +1,8 @@
 #include "cards/cHand.h"
 
+#include <charconv>
+#include <string>
+
 #include "cards/HandEvents.h"
 #include "cards/MoneyText.h"
 #include "core/AppError.h"
@@ -10,11 +13,22 @@ namespace fw {
 
 namespace {
 constexpr std::int16_t kAceAsEleven = 11;
+// Room for the cards of nearly every hand, so a hand allocates once.
+constexpr std::size_t kUsualMostCards = 6;
+
+// The number a whole-amount text stands for; ToDouble's rules, without its word forms.
+double ReadAmount(const std::string& text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return ToDouble(text);
+    return value;
 }
+}  // namespace
 
 cHand::cHand(HandEvents* events) : events_(events) {}
 
 void cHand::Add(const cCard& acard) {
+    if (cards_.capacity() == 0) cards_.reserve(kUsualMostCards);
     cards_.push_back(acard);
     if (acard.Name == "Ace") hasHadAce_ = true;
     UpdateTotals();
@@ -57,8 +71,8 @@ void cHand::UpdateTotals() {
             }
         }
     }
-    hardTotal_ = ToInt16(static_cast<double>(hard));
-    softTotal_ = ToInt16(static_cast<double>(soft));
+    hardTotal_ = static_cast<std::int16_t>(hard);
+    softTotal_ = static_cast<std::int16_t>(soft);
 }
 
 std::int32_t cHand::Bet() const { return ToInt32(bet_); }
@@ -80,7 +94,7 @@ void cHand::PayIn(std::int16_t iPayInType) {
 
 void cHand::Payout(bool BlackJack) {
     bet_ *= BlackJack ? 2.5 : 2.0;
-    bet_ = ToDouble(FormatAmount(bet_, 0));
+    bet_ = ReadAmount(FormatAmount(bet_, 0));
     if (events_) events_->OnPaidOut(*this, BlackJack);
 }
 

@@ -81,6 +81,19 @@ TEST_F(Shoe, StampsCountingValuesOnlyInCountingMode) {
     EXPECT_EQ(shoe.Item(1)->Count, 0);
 }
 
+TEST_F(Shoe, EveryShoeStampsTheCountingValuesOfItsMoment) {
+    table.settings.CountingMode = true;
+    table.counting.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    shoe.Init(1);
+    shoe.Item(1)->Name = "Joker";  // a change to one shoe's card stays in that shoe
+    table.counting.CountValues = {0, -2, 1, 1, 2, 2, 1, 1, 0, -1, -2};
+    shoe.NewDeck();
+    EXPECT_EQ(shoe.Item(1)->Name, "Ace");
+    EXPECT_EQ(shoe.Item(1)->Count, -2);
+    EXPECT_EQ(shoe.Item(5)->Count, 2);
+    EXPECT_EQ(shoe.Item(9)->Count, -1);
+}
+
 TEST_F(Shoe, ShufflesWithOneDrawPerCardAfterReseeding) {
     // From the bottom up: position 52 swaps with 27, 51 with 1, 50 with itself;
     // every later draw (0.999) leaves its card in place.
@@ -284,6 +297,31 @@ TEST_F(Shoe, APendingShuffleRebuildsTheShoeAtTheFirstDealOfTheRound) {
     EXPECT_EQ(shoe.Count(), 104 - 1 - 1);
     EXPECT_EQ(KeysInShoe().count("1C"), 0u);
     EXPECT_EQ(KeysInShoe().count("3C"), 1u);
+}
+
+TEST_F(Shoe, AnEmptyShoeWithAShufflePendingReshufflesOnce) {
+    table.settings.ShufflePointText = "0 Cards Remaining";
+    shoe.Init(1);
+    for (int i = 0; i < 52; ++i) shoe.Deal(0, 0, 1);
+    table.context.ShufflePending = true;  // the round start saw 0 cards left
+    const int reseeds = table.random.reseeds;
+    shoe.Deal(0, 0, 1);
+    shoe.Deal(0, 0, 1);
+    EXPECT_FALSE(table.context.ShufflePending);
+    EXPECT_EQ(table.random.reseeds, reseeds + 1);
+    EXPECT_EQ(shoe.Count(), 50);
+}
+
+TEST_F(Shoe, ShufflingAfterDealsMixesOnlyTheUndealtCards) {
+    shoe.Init(1);
+    for (int i = 0; i < 12; ++i) shoe.Deal(0, 0, 1);
+    const std::set<std::string> before = KeysInShoe();
+    table.random.script = {0.0f};  // the bottom card goes to the top
+    shoe.Shuffle();
+    EXPECT_EQ(shoe.Count(), 40);
+    EXPECT_EQ(KeysInShoe(), before);
+    EXPECT_EQ(shoe.Item(1)->AbsoluteIndex, "52C");
+    EXPECT_EQ(shoe.Item(40)->AbsoluteIndex, "13C");
 }
 
 TEST_F(Shoe, APendingShuffleAlsoComesFirstForANamedDeal) {
