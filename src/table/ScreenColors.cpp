@@ -3,6 +3,7 @@
 #include "core/Convert.h"
 #include "core/Guarded.h"
 #include "settings/CIniManager.h"
+#include "settings/DisplayHelpers.h"
 
 namespace fw {
 
@@ -37,14 +38,14 @@ void ScreenColors::MenuItemChosen(int index, const ColourPicker& pick) {
             settings_.SaveSetting(kSection, KeyOf(area), std::to_string(kDefaultColour));
         }
         for (DisplayArea area : {DisplayArea::Status, DisplayArea::Bet, DisplayArea::HandTotal}) {
-            view_.SetTextColor(area, kDefaultColour);
+            ApplyDisplayColor(view_, kDefaultColour, static_cast<int>(area));
         }
     }
 }
 
 void ScreenColors::SaveAndApply(DisplayArea area, std::uint32_t colour) {
     settings_.SaveSetting(kSection, KeyOf(area), std::to_string(colour));
-    view_.SetTextColor(area, colour);
+    ApplyDisplayColor(view_, colour, static_cast<int>(area));
 }
 
 }  // namespace fw
