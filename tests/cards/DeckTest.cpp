@@ -227,6 +227,19 @@ TEST_F(Shoe, CountsFaceUpCardsAndRefreshesTheCountForTheTableShoe) {
     EXPECT_EQ(refreshes, 1);
 }
 
+TEST_F(Shoe, ANamedDealRefreshesTheCountForAnyShoe) {
+    table.counting.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    table.settings.CountingMode = true;
+    int refreshes = 0;
+    table.context.UpdateCurrentCount = [&] { ++refreshes; };
+    table.context.FlashCardsOpen = true;
+    shoe.Init(1);
+    shoe.DealSpecific("5", 0, 0, 1);
+    shoe.DealSpecific("King", 0, 0, 0);
+    EXPECT_EQ(table.counting.RunningCount, 1);
+    EXPECT_EQ(refreshes, 1);
+}
+
 TEST_F(Shoe, LeavesTheTableBarAloneWhileTheFlashCardsAreOpen) {
     shoe.Init(1);
     table.context.FlashCardsOpen = true;
