@@ -65,25 +65,28 @@ bool DealerPlay::SettleHands() {
     const TableSettings& settings = engine_.context_.Settings();
     cHands& hands = *engine_.playerHands_;
     const std::int16_t dealerTotal = engine_.dealerHand_->Total();
+    engine_.record_.DealerTotal = dealerTotal;
+    engine_.record_.DealerBlackjack = state.DealerBlackjack;
     const std::int32_t count = hands.Count();
     bool pushed = false;
     for (std::int32_t i = 1; i <= count; ++i) {
-        cHand& hand = *hands.Item(i);
+        const cHand& hand = *hands.Item(i);
         const std::int16_t total = hand.Total();
         if (engine_.Settled(i) || total > 21) continue;
         const bool natural = total == 21 && hand.Count() == 2 && count == 1;
         const Settlement outcome = Settlement::For(dealerTotal, total, state.DealerBlackjack, natural,
                                                    settings.PlayerLosesTie == 1, settings.PlayerBlackJackAutoWin == 1);
         if (outcome.Status) engine_.UpdateStatus(outcome.Status);
-        engine_.MarkSettled(i);
         switch (outcome.Kind) {
-            case SettlementKind::Win: hand.Payout(false); break;
-            case SettlementKind::WinBlackjack: hand.Payout(true); break;
-            case SettlementKind::Lose: hand.PayIn(1); break;
-            case SettlementKind::DealerBlackjack: hand.PayIn(engine_.DealerBlackjackPayIn(i)); break;
+            case SettlementKind::Win: engine_.PayHand(i, false, HandOutcome::Won); break;
+            case SettlementKind::WinBlackjack: engine_.PayHand(i, true, HandOutcome::WonBlackjack); break;
+            case SettlementKind::Lose: engine_.CollectHand(i, 1, HandOutcome::Lost); break;
+            case SettlementKind::DealerBlackjack:
+                engine_.CollectHand(i, engine_.DealerBlackjackPayIn(i), HandOutcome::LostToDealerBlackjack);
+                break;
             case SettlementKind::Push:
                 pushed = true;
-                engine_.context_.Stats.UpdatePlayerStats(kStatsPush, false);
+                engine_.PushHand(i);
                 break;
         }
         if (outcome.CountsWin) ++state.WinsCount;

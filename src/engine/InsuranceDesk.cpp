@@ -30,6 +30,7 @@ void InsuranceDesk::Offer() {
     }
     state.InsuranceTaken = true;
     state.InsuranceBet = ToInt32(RoundHalfEven(bet / 2.0));
+    engine_.record_.InsuranceBet = state.InsuranceBet;
     open_ = true;
     engine_.chips_.DrawInsuranceChips();
     engine_.money_.TakeFromBalances(state.InsuranceBet);
@@ -67,6 +68,7 @@ void InsuranceDesk::PayOut() {
         RoundState& state = engine_.state_;
         const std::int32_t won = 2 * state.InsuranceBet;
         engine_.money_.ReturnToBalances(won);
+        engine_.record_.InsurancePaid += won;
         PlayChipsSound();
         engine_.chips_.DrawInsuranceChips(won);
         state.InsuranceBet = 0;

@@ -4,6 +4,10 @@
 
 namespace fw {
 
-bool RoundContext::HasGamblerFile() const { return GamblerFile != nullptr && !GamblerFile->IniFile().empty(); }
+bool RoundContext::HasGamblerFile() const {
+    if (!GamblerFile) return false;
+    const CIniManager* file = GamblerFile();
+    return file != nullptr && !file->IniFile().empty();
+}
 
 }  // namespace fw

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "cards/TableCardsContext.h"
@@ -33,13 +34,16 @@ struct RoundContext {
     EngineHooks Hooks;
     // The program's title, named in the greeting.
     std::string AppTitle = "Feltwise";
-    // The current player's file; none (or one bound to no file) without a current player.
-    const CIniManager* GamblerFile = nullptr;
+    // Looks up the current player's file; none (or one bound to no file) without a
+    // current player. Asked at every use, so a player chosen in the bank counts at once.
+    std::function<const CIniManager*()> GamblerFile;
 
     TableSettings& Settings() const { return Cards.Settings; }
     TableView& View() const { return Cards.View; }
     Sounds& Audio() const { return Cards.Audio; }
     bool HasGamblerFile() const;
+    // The current player's file; call only when HasGamblerFile().
+    const CIniManager& CurrentGamblerFile() const { return *GamblerFile(); }
 };
 
 }  // namespace fw

@@ -149,7 +149,7 @@ bool RoundEngine::AbandonRoundOrReturnBet(bool skipPrompt) {
 bool RoundEngine::BringMoneyToTable() {
     PlayerMoney& money = context_.Money;
     if (context_.HasGamblerFile()) {
-        const CIniManager& file = *context_.GamblerFile;
+        const CIniManager& file = context_.CurrentGamblerFile();
         std::int32_t stake = ToInt32(file.GetSetting("Gambler", "CurrentStake", "100"));
         const std::int32_t balance = ToInt32(file.GetSetting("Gambler", "CurrentBalance", "1000"));
         if (balance < stake) stake = balance;
@@ -301,6 +301,7 @@ void RoundEngine::NewHand() {
             return;
         }
         ++round_;
+        record_ = RoundRecord{};
         if (!playerHands_->Add()) throw AppError(kObjectNotSet);
         settled_.assign(1, false);
         context_.View().SetHandTotalVisible(context_.Settings().ShowHandTotals == 1);
@@ -436,8 +437,7 @@ void RoundEngine::PlayerNatural(bool peeked) {
     context_.Stats.UpdatePlayerStats(kStatsBlackJack, false);
     if (settings.PlayerBlackJackAutoWin == 1 || !state_.DealerBlackjack) {
         UpdateStatus("Player Wins");
-        OpeningHand().Payout(true);
-        MarkSettled(1);
+        PayHand(1, true, HandOutcome::WonBlackjack);
         ++state_.WinsCount;
         LongPause();
         PlayOutDealerHand(true, true);
@@ -450,8 +450,7 @@ void RoundEngine::PlayerNatural(bool peeked) {
     if (!peeked && state_.InsuranceTaken) HandleInsurance(false);
     UpdateStatus("Push");
     ++state_.PushesCount;
-    context_.Stats.UpdatePlayerStats(kStatsPush, false);
-    MarkSettled(1);
+    PushHand(1);
     PlayOutDealerHand(true, true);
     ResetFelt();
     state_.HandInPlay = false;
@@ -463,8 +462,7 @@ void RoundEngine::PlayerNatural(bool peeked) {
 void RoundEngine::InsuredDealerBlackjack() {
     UpdateStatus("Dealer Wins");
     ++state_.LossesCount;
-    OpeningHand().PayIn(1);
-    MarkSettled(1);
+    CollectHand(1, 1, HandOutcome::Lost);
     PlayOutDealerHand(true, true);
     ResetFelt();
     state_.HandInPlay = false;
@@ -592,9 +590,7 @@ std::int16_t RoundEngine::DealerBlackjackPayIn(std::int32_t index) const {
 }
 
 void RoundEngine::SettleBust(std::int32_t index) {
-    cHand& hand = *playerHands_->Item(index);
-    hand.PayIn(state_.DealerBlackjack ? DealerBlackjackPayIn(index) : 1);
-    MarkSettled(index);
+    CollectHand(index, state_.DealerBlackjack ? DealerBlackjackPayIn(index) : 1, HandOutcome::Busted);
     ++state_.LossesCount;
 }
 
@@ -616,8 +612,7 @@ void RoundEngine::PlayerBusts() {
 void RoundEngine::SixCardWin() {
     const std::int32_t index = context_.Cards.CurrentHand;
     UpdateStatus("Player Wins");
-    playerHands_->Item(index)->Payout(false);
-    MarkSettled(index);
+    PayHand(index, false, HandOutcome::SixCardWin);
     ++state_.WinsCount;
     if (playerHands_->Count() > 1 && index < playerHands_->Count()) {
         ++context_.Cards.CurrentHand;
@@ -679,8 +674,28 @@ bool RoundEngine::Settled(std::int32_t index) const {
     return index >= 1 && static_cast<std::size_t>(index) <= settled_.size() && settled_[static_cast<std::size_t>(index - 1)];
 }
 
-void RoundEngine::MarkSettled(std::int32_t index) {
-    if (index < 1) return;
+void RoundEngine::PayHand(std::int32_t index, bool blackjack, HandOutcome outcome) {
+    cHand& hand = *playerHands_->Item(index);
+    const std::int32_t staked = hand.Bet();
+    hand.Payout(blackjack);
+    RecordSettlement(index, outcome, staked);
+}
+
+void RoundEngine::CollectHand(std::int32_t index, std::int16_t payInType, HandOutcome outcome) {
+    cHand& hand = *playerHands_->Item(index);
+    const std::int32_t staked = hand.Bet();
+    hand.PayIn(payInType);
+    RecordSettlement(index, outcome, staked);
+}
+
+void RoundEngine::PushHand(std::int32_t index) {
+    context_.Stats.UpdatePlayerStats(kStatsPush, false);
+    RecordSettlement(index, HandOutcome::Pushed, playerHands_->Item(index)->Bet());
+}
+
+void RoundEngine::RecordSettlement(std::int32_t index, HandOutcome outcome, std::int32_t staked) {
+    const cHand& hand = *playerHands_->Item(index);
+    record_.Hands.push_back({index, outcome, staked, hand.Bet(), hand.Total(), hand.Count()});
     if (settled_.size() < static_cast<std::size_t>(index)) settled_.resize(static_cast<std::size_t>(index), false);
     settled_[static_cast<std::size_t>(index - 1)] = true;
 }

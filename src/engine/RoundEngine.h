@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/HandEventRelay.h"
 #include "engine/InsuranceDesk.h"
 #include "engine/RoundContext.h"
+#include "engine/RoundRecord.h"
 #include "engine/RoundState.h"
 #include "engine/SideBetDesk.h"
 #include "engine/StakeActions.h"
@@ -84,9 +86,11 @@ public:
     const cDeck* TableShoe() const { return tableShoe_.get(); }
     cDeck* TableShoe() { return tableShoe_.get(); }
     RoundContext& Context() { return context_; }
+    // What the last round settled (kept until the next round is dealt).
+    const RoundRecord& LastRound() const { return record_; }
 
     // What the shell and the other windows set.
-    void SetGamblerFile(const CIniManager* gamblerFile) { context_.GamblerFile = gamblerFile; }
+    void SetGamblerFile(std::function<const CIniManager*()> lookup) { context_.GamblerFile = std::move(lookup); }
     void SetSkipFinishPrompt() { state_.SkipFinishPrompt = true; }
     void SetSkipNextCheck(bool skip) { state_.SkipNextCheck = skip; }
 
@@ -128,10 +132,13 @@ private:
     std::int16_t DealerBlackjackPayIn(std::int32_t index) const;
     bool AnyHandAwaitsDealer() const;
 
-    // Hands settled in this round (busts, six-card wins, the play-out's settlement);
-    // a hand is settled once.
+    // Settling one hand: paid (x2, or x2.5 for a blackjack), collected by a PayIn type,
+    // or pushed. Each hand is settled once; the play-out passes settled hands over.
+    void PayHand(std::int32_t index, bool blackjack, HandOutcome outcome);
+    void CollectHand(std::int32_t index, std::int16_t payInType, HandOutcome outcome);
+    void PushHand(std::int32_t index);
+    void RecordSettlement(std::int32_t index, HandOutcome outcome, std::int32_t staked);
     bool Settled(std::int32_t index) const;
-    void MarkSettled(std::int32_t index);
     bool StillPlaying(std::uint64_t round) const { return state_.HandInPlay && round_ == round; }
 
     void TurnHoleCard();
@@ -162,6 +169,7 @@ private:
     std::vector<std::unique_ptr<cHands>> retiredHands_;
     std::vector<std::unique_ptr<cHand>> retiredDealerHands_;
     std::vector<bool> settled_;
+    RoundRecord record_;
     std::uint64_t round_ = 0;
     std::string gamblerName_ = "None";
 };

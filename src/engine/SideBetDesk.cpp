@@ -59,6 +59,7 @@ void SideBetDesk::HandleSuperSevens() {
 
 void SideBetDesk::PaySuperSevens(std::int32_t prize) {
     engine_.money_.CreditBalances(prize);
+    engine_.record_.SideBetPaid += prize;
     engine_.context_.ChipPictures.ShowSideBetAmount(SideBetArea::SuperSevens, "$" + std::to_string(prize));
     ShowOutcome(SideBetArea::SuperSevens, SideBetOutcome::Won);
     PlayEffect("chips.wav");
@@ -75,6 +76,7 @@ void SideBetDesk::HandleOverUnder() {
     if (SideBetRules::OverUnderWins(openingTotal_, state.OverUnderChoice)) {
         ShowOutcome(SideBetArea::OverUnder, SideBetOutcome::Won);
         engine_.money_.CreditBalances(2 * amount);
+        engine_.record_.SideBetPaid += 2 * amount;
         PlayEffect("chips.wav");
         stats.SetSideBetStatAmount(amount);
         stats.UpdatePlayerStats(kStatsOverUnderWin, false);

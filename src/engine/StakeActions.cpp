@@ -31,7 +31,7 @@ StakeActions::TopUp StakeActions::TopUpFromBank(std::int32_t needed, const std::
     if (needed <= money.TableBalance || !context.HasGamblerFile()) return TopUp::NotOffered;
     // The table balance is set to the stake, so a stake at or below it cannot help.
     if (money.CurrentStake <= money.TableBalance) return TopUp::NotOffered;
-    const std::int32_t bank = ToInt32(context.GamblerFile->GetSetting("Gambler", "CurrentBalance", "0"));
+    const std::int32_t bank = ToInt32(context.CurrentGamblerFile().GetSetting("Gambler", "CurrentBalance", "0"));
     if (bank < money.CurrentStake) return TopUp::NotOffered;
     const std::string question = firstLine + "\r\nDo you want to take another " +
                                  std::to_string(money.CurrentStake) + " from your Bank Account?";
@@ -161,10 +161,11 @@ void StakeActions::Surrender() {
         if (!engine_.PlayApproved("R")) return;
 
         if (state.InsuranceTaken) engine_.HandleInsurance(true);
-        const std::int32_t half = ToInt32(RoundHalfEven(hand->Bet() / 2.0));
+        const std::int32_t staked = hand->Bet();
+        const std::int32_t half = ToInt32(RoundHalfEven(staked / 2.0));
         hand->Bet(half);
-        hand->PayIn(2);
-        engine_.MarkSettled(engine_.CurrentHand());
+        engine_.CollectHand(engine_.CurrentHand(), 2, HandOutcome::Surrendered);
+        engine_.record_.Hands.back().Staked = staked;
         engine_.UpdateStatus("Surrendered");
         engine_.context_.Stats.UpdatePlayerStats(kStatsSurrender, false);
         engine_.UpdateCurrentBalance(engine_.context_.Money.TableBalance);

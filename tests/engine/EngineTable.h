@@ -1,0 +1,80 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cards/TableCardsContext.h"
+#include "core/Locale.h"
+#include "doubles/ErrorRecorder.h"
+#include "doubles/RecordingCardImages.h"
+#include "doubles/RecordingChipView.h"
+#include "doubles/RecordingStats.h"
+#include "doubles/RecordingTableView.h"
+#include "doubles/ScriptedPrompts.h"
+#include "doubles/SimpleDoubles.h"
+#include "doubles/TempFolder.h"
+#include "engine/RoundEngine.h"
+#include "players/PlayerMoney.h"
+#include "settings/CIniManager.h"
+#include "settings/TableSettings.h"
+#include "training/CountingState.h"
+
+namespace fw::test {
+
+// A whole table for the engine's tests: the engine with recording ports, scripted
+// answers, no pauses, a deterministic shoe that a test stacks card by card, and,
+// when asked, a player file in a temporary app folder.
+class EngineTable {
+public:
+    EngineTable();
+    ~EngineTable();
+
+    // A common house: six decks, bets 5 to 500, dealer peeks under aces and tens, late
+    // surrender, insurance, three splits by value, doubles on any two cards and after a
+    // split, no side bet, no let-it-ride.
+    TableSettings settings;
+    CountingState counting;
+    RecordingCardImages images;
+    RecordingSounds sounds;
+    RecordingTableView view;
+    ScriptedRandomness random;
+    ScriptedPrompts prompts;
+    NoPauses pauses;
+    RecordingStats stats;
+    RecordingChipView chipView;
+    Locale locale;
+    PlayerMoney money;
+    TableCardsContext cards;
+    ErrorRecorder errors;
+    std::unique_ptr<RoundEngine> engine;
+
+    // A player file [Gambler] with these keys; the engine reads it at every new game.
+    void UsePlayerFile(const std::string& name, int balance, int stake);
+    CIniManager* playerFile() { return playerFile_ ? &*playerFile_ : nullptr; }
+    std::string PlayerKey(const std::string& key) const;
+
+    // Builds the engine on the settings as they are now and starts a game.
+    void Start();
+    // Puts these cards on top of the shoe in this order ("7H K 7 Q | 5"): rank A, 2-9,
+    // T or 10, J, Q, K and an optional suit C, D, H, S; "|" only separates for the reader.
+    void Stack(const std::string& order);
+    // Sets the bet (by chips from the stacks) and places it on the circle.
+    void Bet(int amount);
+    // Stacks the shoe, bets and deals a round.
+    void Deal(int bet, const std::string& order);
+
+    const RoundState& state() const { return engine->State(); }
+    int TableBalance() const { return money.TableBalance; }
+    int OnCircle() const { return engine->Chips().BetChips().TotalValue(); }
+    // The messages shown, the questions asked.
+    std::vector<std::string> Messages() const { return prompts.Messages(); }
+    bool Said(const std::string& text) const;
+    const cHand& Hand(int index) const { return *engine->PlayerHands().Item(index); }
+
+private:
+    std::optional<TempFolder> folder_;
+    std::optional<CIniManager> playerFile_;
+};
+
+}  // namespace fw::test
