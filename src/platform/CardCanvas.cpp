@@ -14,6 +14,7 @@ CardCanvas::CardCanvas(QWidget* parent) : QWidget(parent), m_background(Qt::whit
 void CardCanvas::setBackground(const QBrush& brush) { m_background = brush; }
 
 QImage CardCanvas::makeBuffer(const QSize& size) const {
+    if (size.isEmpty()) return {};
     const qreal ratio = devicePixelRatioF();
     QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -28,7 +29,7 @@ void CardCanvas::ensureBuffer() {
     const QSize wanted = (QSizeF(size()) * devicePixelRatioF()).toSize();
     if (!m_buffer.isNull() && m_buffer.size() == wanted) return;
     QImage fresh = makeBuffer(size());
-    if (!m_buffer.isNull()) {
+    if (!m_buffer.isNull() && !fresh.isNull()) {
         QPainter painter(&fresh);
         painter.drawImage(QPoint(0, 0), m_buffer);
     }
@@ -42,6 +43,7 @@ void CardCanvas::clear() {
 
 void CardCanvas::draw(const std::function<void(QPainter&)>& drawing) {
     ensureBuffer();
+    if (m_buffer.isNull()) return;  // nothing to draw on before the area has a size
     {
         QPainter painter(&m_buffer);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -78,6 +80,7 @@ void CardCanvas::hideFloating() {
 
 void CardCanvas::paintEvent(QPaintEvent* event) {
     ensureBuffer();
+    if (m_buffer.isNull()) return;
     QPainter painter(this);
     const QRect area = event->rect();
     const qreal ratio = m_buffer.devicePixelRatio();

@@ -75,5 +75,19 @@ TEST_F(CardCanvasTest, FreeDrawingLandsInTheKeptPicture) {
     EXPECT_EQ(shownAt(2, 2), QColor(Qt::magenta));
 }
 
+TEST(CardCanvasSizeTest, DrawingBeforeTheAreaHasASizeIsHarmless) {
+    CardCanvas canvas;
+    canvas.resize(0, 0);
+    canvas.clear();
+    canvas.drawPixmap(QPoint(0, 0), Square(Qt::red));
+    EXPECT_TRUE(canvas.snapshot().isNull());
+    canvas.resize(30, 30);
+    canvas.setBackground(kFelt);
+    canvas.clear();
+    canvas.drawPixmap(QPoint(0, 0), Square(Qt::red));
+    EXPECT_EQ(canvas.snapshot().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(canvas.snapshot().pixelColor(25, 25), kFelt);
+}
+
 }  // namespace
 }  // namespace fw
