@@ -6,9 +6,11 @@
 
 namespace fw::test {
 
-// Keeps every statistics event with the side-bet amount that was set for it.
+// Keeps every statistics event with the side-bet amount that was set for it, and
+// passes both on to the real recorder when one is given.
 class RecordingStats : public StatsRecorder {
 public:
+    StatsRecorder* next = nullptr;
     struct Event {
         std::int16_t event;
         bool handAdded;
@@ -19,8 +21,12 @@ public:
     void UpdatePlayerStats(std::int16_t event, bool handAdded) override {
         events.push_back({event, handAdded, amount_});
         amount_ = 0;
+        if (next) next->UpdatePlayerStats(event, handAdded);
     }
-    void SetSideBetStatAmount(std::int32_t amount) override { amount_ = amount; }
+    void SetSideBetStatAmount(std::int32_t amount) override {
+        amount_ = amount;
+        if (next) next->SetSideBetStatAmount(amount);
+    }
 
     int Count(std::int16_t event) const {
         int n = 0;

@@ -66,18 +66,25 @@ EngineTable::~EngineTable() { engine.reset(); }
 
 void EngineTable::UsePlayerFile(const std::string& name, int balance, int stake) {
     folder_.emplace();
-    playerFile_.emplace();
-    playerFile_->Init(folder_->Write("Data/" + name + ".GAM", "").string());
-    playerFile_->SaveSetting("Gambler", "Name", name);
-    playerFile_->SaveSetting("Gambler", "CurrentBalance", std::to_string(balance));
-    playerFile_->SaveSetting("Gambler", "CurrentStake", std::to_string(stake));
+    folder_->Write("Data/" + name + ".GAM", "[Gambler]\r\nName=" + name + "\r\nCurrentBalance=" +
+                                                std::to_string(balance) + "\r\nCurrentStake=" + std::to_string(stake) +
+                                                "\r\n");
+    files_ = std::make_unique<SettingsFiles>(folder_->Path());
+    files_->BindGambler(name);
+    recorder_ = std::make_unique<PlayerStatsRecorder>(*files_, settings, money, sounds, prompts);
+    stats.next = recorder_.get();
 }
 
-std::string EngineTable::PlayerKey(const std::string& key) const { return playerFile_->GetSetting("Gambler", key); }
+std::string EngineTable::PlayerKey(const std::string& key) const {
+    return files_->GamblerFile->GetSetting("Gambler", key);
+}
 
 void EngineTable::Start() {
     RoundContext context(cards, money, prompts, pauses, stats, chipView, locale);
-    if (playerFile_) context.GamblerFile = [this] { return &*playerFile_; };
+    if (files_)
+        context.GamblerFile = [this]() -> const CIniManager* {
+            return files_->GamblerFile ? &*files_->GamblerFile : nullptr;
+        };
     engine = std::make_unique<RoundEngine>(context);
     engine->NewGame();
 }

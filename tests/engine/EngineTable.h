@@ -16,6 +16,8 @@
 #include "doubles/TempFolder.h"
 #include "engine/RoundEngine.h"
 #include "players/PlayerMoney.h"
+#include "players/PlayerStatsRecorder.h"
+#include "settings/SettingsFiles.h"
 #include "settings/CIniManager.h"
 #include "settings/TableSettings.h"
 #include "training/CountingState.h"
@@ -49,9 +51,9 @@ public:
     ErrorRecorder errors;
     std::unique_ptr<RoundEngine> engine;
 
-    // A player file [Gambler] with these keys; the engine reads it at every new game.
+    // A current player whose file holds these keys, in a temporary app folder; the
+    // statistics then go to the real player file as well.
     void UsePlayerFile(const std::string& name, int balance, int stake);
-    CIniManager* playerFile() { return playerFile_ ? &*playerFile_ : nullptr; }
     std::string PlayerKey(const std::string& key) const;
 
     // Builds the engine on the settings as they are now and starts a game.
@@ -74,7 +76,8 @@ public:
 
 private:
     std::optional<TempFolder> folder_;
-    std::optional<CIniManager> playerFile_;
+    std::unique_ptr<SettingsFiles> files_;
+    std::unique_ptr<PlayerStatsRecorder> recorder_;
 };
 
 }  // namespace fw::test
