@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/AppError.h"
 #include "core/Convert.h"
 #include "core/Guarded.h"
 #include "players/GamblerSections.h"
+#include "players/PlayerFile.h"
 #include "players/PlayerNameRules.h"
 #include "settings/FileOperations.h"
 
@@ -18,11 +20,13 @@ constexpr const char* kAttention = "Attention";
 constexpr const char* kYikes = "Yikes!";
 constexpr const char* kCrLf = "\r\n";
 
-// The counters and amounts a reset player starts again from 0.
-constexpr const char* kResetToZero[] = {"Wins",         "Losses",        "Pushes",       "BlackJacks",
-                                        "Surrenders",   "S7Wins",        "S7Losses",     "OUWins",
-                                        "OULosses",     "S7_WinAmount",  "S7_LossAmount", "OU_WinAmount",
-                                        "OU_LossAmount"};
+// A reset player's file: the starting balance and stake, every counter and amount 0.
+PlayerStats ResetStats() {
+    PlayerStats stats;
+    stats.CurrentBalance = stats.BalanceHigh = stats.BalanceLow = Bank::kResetBalance;
+    stats.CurrentStake = Bank::kResetStake;
+    return stats;
+}
 }  // namespace
 
 Bank::Bank(BankContext& context) : context_(context) {}
@@ -36,8 +40,7 @@ void Bank::Load() {
 
         stakeAtOpening_ = context_.money.CurrentStake;
         tableBalanceAtOpening_ = context_.money.TableBalance;
-        playerAtOpening_ = HasCurrentPlayer() ? context_.gamblerFile->GetSetting(kGamblerSection, "Name", "None")
-                                              : std::string();
+        playerAtOpening_ = HasCurrentPlayer() ? PlayerFile(*context_.gamblerFile).Name("None") : std::string();
 
         std::vector<IniEntry> entries;
         context_.mainSettings.GetSectionEntries(kGamblersSection, entries);
@@ -98,11 +101,11 @@ void Bank::AddPlayer(const GamblerOutcome& details) {
 std::optional<StakesOffer> Bank::OfferStakes() const {
     if (selected_ < 0 || !HasCurrentPlayer()) return std::nullopt;
     return Guarded("frmBank.cmdStake", [&]() -> std::optional<StakesOffer> {
-        const CIniManager& file = *context_.gamblerFile;
+        const PlayerFile file(*context_.gamblerFile);
         StakesOffer offer;
-        offer.name = file.GetSetting(kGamblerSection, "Name", SelectedName());
-        offer.balance = ToInt32(file.GetSetting(kGamblerSection, "CurrentBalance", "0"));
-        offer.stake = std::min(ToInt32(file.GetSetting(kGamblerSection, "CurrentStake", "0")), kMaxOfferedStake);
+        offer.name = file.Name(SelectedName());
+        offer.balance = file.CurrentBalance(0);
+        offer.stake = std::min(file.CurrentStake(0), kMaxOfferedStake);
         offer.balanceEditable = offer.balance == 0;
         return offer;
     });
@@ -150,13 +153,8 @@ void Bank::ResetSelected() {
         stats_.Name = name;
         BindGamblerFile(name);
 
-        const CIniManager& file = *context_.gamblerFile;
-        file.SaveSetting(kGamblerSection, "Name", name);
-        file.SaveSetting(kGamblerSection, "CurrentBalance", std::to_string(kResetBalance));
-        file.SaveSetting(kGamblerSection, "CurrentStake", std::to_string(kResetStake));
-        file.SaveSetting(kGamblerSection, "BalanceHigh", std::to_string(kResetBalance));
-        file.SaveSetting(kGamblerSection, "BalanceLow", std::to_string(kResetBalance));
-        for (const char* key : kResetToZero) file.SaveSetting(kGamblerSection, key, "0");
+        context_.gamblerFile->SaveSetting(kGamblerSection, "Name", name);
+        PlayerFile(*context_.gamblerFile).WriteStats(ResetStats());
 
         stats_.ShowReset(name, context_.locale);
         statsReset_ = true;
@@ -189,8 +187,7 @@ BankClosing Bank::QueryClose() {
             skipFinishPrompt = true;
         }
 
-        context_.money.CurrentStake =
-            ToInt32(context_.gamblerFile->GetSetting(kGamblerSection, "CurrentStake", "100"));
+        context_.money.CurrentStake = PlayerFile(*context_.gamblerFile).CurrentStake(kResetStake);
         const bool unchanged = !statsReset_ && samePlayer && context_.money.CurrentStake == stakeAtOpening_ &&
                                context_.money.TableBalance == tableBalanceAtOpening_;
         if (unchanged) return {};
@@ -198,10 +195,15 @@ BankClosing Bank::QueryClose() {
     });
 }
 
+fs::path Bank::PlayerFileOf(const std::string& name) const {
+    if (!IsSafePlayerName(name)) throw AppError(kBadFileName);
+    return context_.paths.Resolve("\\Data\\" + name + ".GAM");
+}
+
 bool Bank::PlayerExists(const std::string& name) const {
     if (!IsSafePlayerName(name)) return false;
     std::error_code ec;
-    return fs::is_regular_file(PlayerFilePath(context_.paths, name), ec);
+    return fs::is_regular_file(PlayerFileOf(name), ec);
 }
 
 std::string Bank::SelectedName() const { return selected_ >= 0 ? names_[selected_] : std::string(); }
@@ -212,13 +214,15 @@ bool Bank::HasCurrentPlayer() const {
 
 void Bank::BindGamblerFile(const std::string& name) {
     context_.gamblerFile.emplace();
-    context_.gamblerFile->Init(PlayerFilePath(context_.paths, name).string());
+    context_.gamblerFile->Init(PlayerFileOf(name).string());
 }
 
 void Bank::GetPlayerStats() {
     Guarded("frmBank.GetPlayerStats", [&] {
         stats_.Clear();
-        if (HasCurrentPlayer()) stats_ = PlayerStatsTexts::FromPlayerFile(*context_.gamblerFile, context_.locale);
+        if (!HasCurrentPlayer()) return;
+        const PlayerFile file(*context_.gamblerFile);
+        stats_ = PlayerStatsTexts::FromStats(file.Name(""), file.ReadStats(), context_.locale);
     });
 }
 
@@ -230,7 +234,7 @@ void Bank::ShowStakeDiagnostic(std::int32_t stake, std::int32_t balance) const {
 }
 
 void Bank::DeleteFileOf(const std::string& name) const {
-    RemoveFile(PlayerFilePath(context_.paths, name));
+    RemoveFile(PlayerFileOf(name));
 }
 
 int Bank::IndexOf(const std::string& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,7 @@ public:
 private:
     std::string SelectedName() const;
     bool HasCurrentPlayer() const;
+    std::filesystem::path PlayerFileOf(const std::string& name) const;
     void BindGamblerFile(const std::string& name);
     void GetPlayerStats();
     void ShowStakeDiagnostic(std::int32_t stake, std::int32_t balance) const;

@@ -20,7 +20,7 @@ struct BankContext {
     PlayerMoney& money;                        // balances shared with the round engine
     const TableSettings& settings;             // Debug
     Prompts& prompts;                          // "Attention" boxes and questions
-    LocaleTexts locale;                        // percentages and currency in the user's locale
+    StatsLocale locale;                        // percentages and currency in the user's locale
 
     // The round engine: whether a hand is in play, and a new game, told whether to
     // skip its question about finishing the hand.

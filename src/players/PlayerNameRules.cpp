@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/AppError.h"
 #include "core/Convert.h"
 
 namespace fw {
@@ -103,11 +102,6 @@ std::string ProperCase(std::string_view name) {
         wordStart = IsWordSeparator(c);
     }
     return Encode(letters);
-}
-
-std::filesystem::path PlayerFilePath(const StoredPath& paths, std::string_view name) {
-    if (!IsSafePlayerName(name)) throw AppError(kBadFileName);
-    return paths.Resolve("\\Data\\" + std::string(name) + ".GAM");
 }
 
 }  // namespace fw

@@ -1,9 +1,6 @@
 #pragma once
-#include <filesystem>
 #include <string>
 #include <string_view>
-
-#include "core/StoredPath.h"
 
 namespace fw {
 
@@ -26,9 +23,5 @@ bool IsSafePlayerName(std::string_view name);
 // First letter of every blank-separated word upper case, the rest lower case
 // (ASCII and the Latin-1 letters).
 std::string ProperCase(std::string_view name);
-
-// The player's file: data folder + name + ".GAM", matched case-insensitively against
-// what exists. Throws AppError 52 (bad file name) for a name that is not safe.
-std::filesystem::path PlayerFilePath(const StoredPath& paths, std::string_view name);
 
 }  // namespace fw

@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/Convert.h"
-#include "players/GamblerSections.h"
-#include "settings/CIniManager.h"
+#include "players/PlayerStats.h"
 
 namespace fw {
 
@@ -43,11 +41,7 @@ std::int64_t ScaledRatio(std::int64_t count, std::int64_t total, std::int64_t sc
 
 std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-std::int32_t ReadCount(const CIniManager& file, const char* key) {
-    return ToInt32(file.GetSetting(kGamblerSection, key, "0"));
-}
-
-std::string CountWithPercent(std::int32_t count, std::int64_t total, const LocaleTexts& locale) {
+std::string CountWithPercent(std::int32_t count, std::int64_t total, const StatsLocale& locale) {
     return std::to_string(count) + " (" + PercentWithDecimals(count, total, locale.decimalSeparator) + ")";
 }
 }  // namespace
@@ -63,38 +57,32 @@ std::string WholePercent(std::int64_t count, std::int64_t total) {
     return std::to_string(ScaledRatio(count, total, 100)) + "%";
 }
 
-PlayerStatsTexts PlayerStatsTexts::FromPlayerFile(const CIniManager& file, const LocaleTexts& locale) {
-    const std::int32_t wins = ReadCount(file, "Wins");
-    const std::int32_t losses = ReadCount(file, "Losses");
-    const std::int32_t pushes = ReadCount(file, "Pushes");
-    const std::int64_t hands = std::int64_t{wins} + losses + pushes;
-    const std::int32_t s7Wins = ReadCount(file, "S7Wins");
-    const std::int32_t s7Losses = ReadCount(file, "S7Losses");
-    const std::int32_t ouWins = ReadCount(file, "OUWins");
-    const std::int32_t ouLosses = ReadCount(file, "OULosses");
+PlayerStatsTexts PlayerStatsTexts::FromStats(const std::string& name, const PlayerStats& stats,
+                                             const StatsLocale& locale) {
+    const std::int64_t hands = std::int64_t{stats.Wins} + stats.Losses + stats.Pushes;
+    const std::int64_t s7Bets = std::int64_t{stats.S7Wins} + stats.S7Losses;
+    const std::int64_t ouBets = std::int64_t{stats.OUWins} + stats.OULosses;
 
     PlayerStatsTexts texts;
-    texts.Name = file.GetSetting(kGamblerSection, "Name");
+    texts.Name = name;
     texts.Hands = std::to_string(hands);
-    texts.Wins = CountWithPercent(wins, hands, locale);
-    texts.Losses = CountWithPercent(losses, hands, locale);
-    texts.Pushes = CountWithPercent(pushes, hands, locale);
-    texts.BlackJacks = CountWithPercent(ReadCount(file, "BlackJacks"), hands, locale);
-    texts.Surrenders = CountWithPercent(ReadCount(file, "Surrenders"), hands, locale);
-    texts.CurrentBalance = locale.currency(ReadCount(file, "CurrentBalance"));
-    texts.CurrentStake = locale.currency(ReadCount(file, "CurrentStake"));
-    texts.BalanceHigh = locale.currency(ReadCount(file, "BalanceHigh"));
-    texts.BalanceLow = locale.currency(ReadCount(file, "BalanceLow"));
-    texts.S7_Wins = "$" + std::to_string(ReadCount(file, "S7_WinAmount"));
-    texts.S7_Losses = "$" + std::to_string(ReadCount(file, "S7_LossAmount"));
-    texts.OU_Wins = "$" + std::to_string(ReadCount(file, "OU_WinAmount"));
-    texts.OU_Losses = "$" + std::to_string(ReadCount(file, "OU_LossAmount"));
-    const std::int64_t s7Bets = std::int64_t{s7Wins} + s7Losses;
-    const std::int64_t ouBets = std::int64_t{ouWins} + ouLosses;
-    texts.S7_WinsP = WholePercent(s7Wins, s7Bets);
-    texts.S7_LossesP = WholePercent(s7Losses, s7Bets);
-    texts.OU_WinsP = WholePercent(ouWins, ouBets);
-    texts.OU_LossesP = WholePercent(ouLosses, ouBets);
+    texts.Wins = CountWithPercent(stats.Wins, hands, locale);
+    texts.Losses = CountWithPercent(stats.Losses, hands, locale);
+    texts.Pushes = CountWithPercent(stats.Pushes, hands, locale);
+    texts.BlackJacks = CountWithPercent(stats.BlackJacks, hands, locale);
+    texts.Surrenders = CountWithPercent(stats.Surrenders, hands, locale);
+    texts.CurrentBalance = locale.currency(stats.CurrentBalance);
+    texts.CurrentStake = locale.currency(stats.CurrentStake);
+    texts.BalanceHigh = locale.currency(stats.BalanceHigh);
+    texts.BalanceLow = locale.currency(stats.BalanceLow);
+    texts.S7_Wins = "$" + std::to_string(stats.S7_WinAmount);
+    texts.S7_Losses = "$" + std::to_string(stats.S7_LossAmount);
+    texts.OU_Wins = "$" + std::to_string(stats.OU_WinAmount);
+    texts.OU_Losses = "$" + std::to_string(stats.OU_LossAmount);
+    texts.S7_WinsP = WholePercent(stats.S7Wins, s7Bets);
+    texts.S7_LossesP = WholePercent(stats.S7Losses, s7Bets);
+    texts.OU_WinsP = WholePercent(stats.OUWins, ouBets);
+    texts.OU_LossesP = WholePercent(stats.OULosses, ouBets);
     return texts;
 }
 
@@ -105,7 +93,7 @@ void PlayerStatsTexts::Clear() {
         *text = "0";
 }
 
-void PlayerStatsTexts::ShowReset(const std::string& name, const LocaleTexts& locale) {
+void PlayerStatsTexts::ShowReset(const std::string& name, const StatsLocale& locale) {
     Clear();
     Name = name;
     CurrentBalance = BalanceHigh = BalanceLow = locale.currency(1000);

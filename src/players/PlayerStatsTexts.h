@@ -8,11 +8,11 @@
 
 namespace fw {
 
-class CIniManager;
+struct PlayerStats;
 
 // How numbers read in the user's locale: the decimal separator of percentages and the
 // currency text of an amount ("$1,000.00" in a US locale).
-struct LocaleTexts {
+struct StatsLocale {
     std::string decimalSeparator = ".";
     std::function<std::string(std::int32_t)> currency;
 };
@@ -24,16 +24,16 @@ struct PlayerStatsTexts {
     std::string S7_Wins = "$0", S7_WinsP = "0%", S7_Losses = "$0", S7_LossesP = "0%";
     std::string OU_Wins = "$0", OU_WinsP = "0%", OU_Losses = "$0", OU_LossesP = "0%";
 
-    // Reads section Gambler of a player file; throws AppError 13 for a value that is
-    // not a number.
-    static PlayerStatsTexts FromPlayerFile(const CIniManager& gamblerFile, const LocaleTexts& locale);
+    // What a player's statistics show: counts with their share of the hands played
+    // (wins + losses + pushes), balances as currency, side bets in dollars and percent.
+    static PlayerStatsTexts FromStats(const std::string& name, const PlayerStats& stats, const StatsLocale& locale);
 
     // Empty name and "0" for every count and amount of the player; the side-bet
     // columns keep what they showed.
     void Clear();
 
     // What a freshly reset player shows.
-    void ShowReset(const std::string& name, const LocaleTexts& locale);
+    void ShowReset(const std::string& name, const StatsLocale& locale);
 };
 
 // Each label's objectName with the field that holds its text.

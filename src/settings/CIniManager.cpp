@@ -59,7 +59,10 @@ FileLines LoadLines(const std::string& path) {
     file.state = FileState::Read;
 
     const std::string text = content.str();
-    std::size_t start = 0;
+    // A file saved by a Unicode-aware editor may open with a byte-order mark; it is no
+    // part of the first line.
+    static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    std::size_t start = text.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0 ? kUtf8Mark.size() : 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();

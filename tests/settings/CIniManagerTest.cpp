@@ -67,6 +67,7 @@ TEST(CIniManagerRead, GetSettingFindsTrimsAndDefaults) {
         {"EqualsSignInTheValue", "[A]\r\nKey=a=b\r\n", "A", "Key", {}, "a=b"},
         {"EightBitBytesKept", "[A]\r\nName=Ren\xE9\r\n", "A", "Name", {}, "Ren\xE9"},
         {"LastLineWithoutLineBreak", "[A]\r\nKey=last", "A", "Key", {}, "last"},
+        {"ByteOrderMarkBeforeTheFirstSection", "\xEF\xBB\xBF[A]\r\nKey=1\r\n", "A", "Key", {}, "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

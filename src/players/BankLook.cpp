@@ -1,0 +1,55 @@
+#include "players/BankLook.h"
+
+#include <QLocale>
+#include <QPushButton>
+
+#include "table/ShadowLabel.h"
+
+namespace fw {
+
+QFont BankLook::PanelFont(bool bold) {
+    QFont font("Liberation Sans");
+    font.setPixelSize(12);
+    font.setBold(bold);
+    return font;
+}
+
+void BankLook::PaintGreen(QWidget& widget) {
+    QPalette colors = widget.palette();
+    colors.setColor(QPalette::Window, Green());
+    widget.setPalette(colors);
+    widget.setAutoFillBackground(true);
+}
+
+ShadowLabel* BankLook::Caption(QWidget* owner, const char* name, const QString& text, QRect geometry,
+                               Qt::Alignment alignment) {
+    auto* label = new ShadowLabel(name, text, owner);
+    label->setColour(Qt::white);
+    label->setFontPixels(PanelFont().pixelSize(), true);
+    label->setAlignment(alignment);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QPushButton* BankLook::Button(QWidget* owner, const char* name, const QString& text, QRect geometry,
+                              const QString& toolTip) {
+    auto* button = new QPushButton(text, owner);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setToolTip(toolTip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+StatsLocale BankLook::UserLocale() {
+    StatsLocale locale;
+    const QLocale user;
+    locale.decimalSeparator = QString(user.decimalPoint()).toStdString();
+    const QString symbol = user.currencySymbol().isEmpty() ? QStringLiteral("$") : user.currencySymbol();
+    locale.currency = [user, symbol](std::int32_t amount) {
+        return user.toCurrencyString(static_cast<double>(amount), symbol, 2).toStdString();
+    };
+    return locale;
+}
+
+}  // namespace fw

@@ -1,0 +1,36 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include "players/PlayerStatsTexts.h"
+
+class QPushButton;
+class QWidget;
+
+namespace fw {
+
+class ShadowLabel;
+
+// The look the bank and the player dialog share: the green of the felt, engraved
+// captions, and their buttons; and how they write money in the user's locale.
+class BankLook {
+public:
+    static QColor Green() { return QColor(0x00, 0x80, 0x00); }
+    static QFont PanelFont(bool bold = true);
+
+    // Gives a widget the green background.
+    static void PaintGreen(QWidget& widget);
+    // A white engraved caption placed on an owner.
+    static ShadowLabel* Caption(QWidget* owner, const char* name, const QString& text, QRect geometry,
+                                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    static QPushButton* Button(QWidget* owner, const char* name, const QString& text, QRect geometry,
+                               const QString& toolTip = {});
+
+    // Percentages and currency as the user's locale writes them; "$" where the locale
+    // names no currency.
+    static StatsLocale UserLocale();
+};
+
+}  // namespace fw

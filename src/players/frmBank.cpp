@@ -1,0 +1,256 @@
+#include "players/frmBank.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <cmath>
+
+#include "core/Guarded.h"
+#include "players/BankLook.h"
+#include "players/HelpImage.h"
+#include "table/ShadowLabel.h"
+#include "players/frmGambler.h"
+
+namespace fw {
+
+namespace {
+constexpr int kWidth = 573;  // 8595 x 6585 twips
+constexpr int kHeight = 439;
+constexpr int kRow = 20;
+
+BankContext WithLocale(BankContext context) {
+    if (!context.locale.currency) context.locale = BankLook::UserLocale();
+    return context;
+}
+
+struct CaptionPlace {
+    const char* name;
+    const char* text;
+    QRect geometry;
+};
+
+struct ValuePlace {
+    const char* name;
+    QRect geometry;
+    Qt::Alignment alignment;
+};
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+// The panel: the name across the top, statistics on the left, the bank on the right,
+// the side bets in a small table below.
+const CaptionPlace kPanelCaptions[] = {
+    {"lblNameCaption", "Name:", {12, 10, 50, kRow}},
+    {"lblStatisticsHeading", "Statistics:", {12, 40, 120, kRow}},
+    {"lblHandsCaption", "Hands Played:", {20, 40 + 1 * kRow, 96, kRow}},
+    {"lblWinsCaption", "Wins:", {20, 40 + 2 * kRow, 96, kRow}},
+    {"lblLossesCaption", "Losses:", {20, 40 + 3 * kRow, 96, kRow}},
+    {"lblPushesCaption", "Pushes:", {20, 40 + 4 * kRow, 96, kRow}},
+    {"lblSurrendersCaption", "Surrenders:", {20, 40 + 5 * kRow, 96, kRow}},
+    {"lblBlackJacksCaption", "BlackJacks:", {20, 40 + 6 * kRow, 96, kRow}},
+    {"lblBankHeading", "Bank:", {218, 40, 120, kRow}},
+    {"lblCurrentBalanceCaption", "Current Balance:", {226, 40 + 1 * kRow, 104, kRow}},
+    {"lblCurrentStakeCaption", "Current Stake:", {226, 40 + 2 * kRow, 104, kRow}},
+    {"lblBalanceHighCaption", "Balance High:", {226, 40 + 3 * kRow, 104, kRow}},
+    {"lblBalanceLowCaption", "Balance Low:", {226, 40 + 4 * kRow, 104, kRow}},
+    {"lblSideBetsHeading", "Side Bets:", {12, 196, 120, kRow}},
+    {"lblWonCaption", "Won $", {126, 196 + 1 * kRow, 70, kRow}},
+    {"lblWonPercentCaption", "%", {196, 196 + 1 * kRow, 44, kRow}},
+    {"lblLostCaption", "Lost $", {250, 196 + 1 * kRow, 70, kRow}},
+    {"lblLostPercentCaption", "%", {320, 196 + 1 * kRow, 44, kRow}},
+    {"lblSuperSevensCaption", "Super Sevens:", {20, 196 + 2 * kRow, 106, kRow}},
+    {"lblOverUnderCaption", "Over/Under 13:", {20, 196 + 3 * kRow, 106, kRow}},
+};
+
+const ValuePlace kPanelValues[] = {
+    {"lblName", {62, 10, 310, kRow}, kLeft},
+    {"lblHands", {116, 40 + 1 * kRow, 96, kRow}, kLeft},
+    {"lblWins", {116, 40 + 2 * kRow, 96, kRow}, kLeft},
+    {"lblLosses", {116, 40 + 3 * kRow, 96, kRow}, kLeft},
+    {"lblPushes", {116, 40 + 4 * kRow, 96, kRow}, kLeft},
+    {"lblSurrenders", {116, 40 + 5 * kRow, 96, kRow}, kLeft},
+    {"lblBlackJacks", {116, 40 + 6 * kRow, 96, kRow}, kLeft},
+    {"lblCurrentBalance", {300, 40 + 1 * kRow, 84, kRow}, kRight},
+    {"lblCurrentStake", {300, 40 + 2 * kRow, 84, kRow}, kRight},
+    {"lblBalanceHigh", {300, 40 + 3 * kRow, 84, kRow}, kRight},
+    {"lblBalanceLow", {300, 40 + 4 * kRow, 84, kRow}, kRight},
+    {"lblS7_Wins", {126, 196 + 2 * kRow, 70, kRow}, kRight},
+    {"lblS7_WinsP", {196, 196 + 2 * kRow, 44, kRow}, kRight},
+    {"lblS7_Losses", {250, 196 + 2 * kRow, 70, kRow}, kRight},
+    {"lblS7_LossesP", {320, 196 + 2 * kRow, 44, kRow}, kRight},
+    {"lblOU_Wins", {126, 196 + 3 * kRow, 70, kRow}, kRight},
+    {"lblOU_WinsP", {196, 196 + 3 * kRow, 44, kRow}, kRight},
+    {"lblOU_Losses", {250, 196 + 3 * kRow, 70, kRow}, kRight},
+    {"lblOU_LossesP", {320, 196 + 3 * kRow, 44, kRow}, kRight},
+};
+
+constexpr const char* kHelpSpeech[] = {
+    "This screen allows you to keep track of statistics for different players.  \r\n",
+    "These totals are cumulative for all games played.  ",
+    "Statistics are saved after every play so you don't have to worry about saving your game or quitting in the "
+    "middle of a game.  ",
+    "If you change players or change the bank balance or playing stake for a player, a new game will be started "
+    "automatically as soon as you click OK.",
+};
+}  // namespace
+
+frmBank::frmBank(QWidget* parent, BankContext& context)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      context_(WithLocale(context)),
+      bank_(context_) {
+    setObjectName("frmBank");
+    setWindowTitle("Bank/Player Statistics");
+    setFixedSize(kWidth, kHeight);
+
+    auto* header = new QLabel("Add, Remove Players...Change Stakes and View Statistics Below...", this);
+    header->setObjectName("lblHeader");
+    header->setFont(BankLook::PanelFont());
+    header->setGeometry(12, 12, 480, 20);
+    imgHelp_ = new HelpImage(this);
+    imgHelp_->move(kWidth - 12 - imgHelp_->width(), 6);
+    imgHelp_->setToolTip("Help");
+    connect(imgHelp_, &HelpImage::clicked, this, &frmBank::OnHelp);
+
+    auto* playersCaption = new QLabel("Players:", this);
+    playersCaption->setObjectName("lblPlayersCaption");
+    playersCaption->setFont(BankLook::PanelFont());
+    playersCaption->setGeometry(12, 44, 150, 18);
+    lstNames_ = new QListWidget(this);
+    lstNames_->setObjectName("lstNames");
+    lstNames_->setGeometry(12, 64, 150, 300);
+    lstNames_->setFont(BankLook::PanelFont());
+    QPalette listColors = lstNames_->palette();
+    listColors.setColor(QPalette::Base, BankLook::Green());
+    listColors.setColor(QPalette::Text, Qt::white);
+    lstNames_->setPalette(listColors);
+    connect(lstNames_, &QListWidget::currentRowChanged, this, &frmBank::OnListRowChanged);
+
+    auto* statsCaption = new QLabel("Player's Statistics:", this);
+    statsCaption->setObjectName("lblStatsCaption");
+    statsCaption->setFont(BankLook::PanelFont());
+    statsCaption->setGeometry(172, 44, 200, 18);
+    auto* panel = new QFrame(this);
+    panel->setObjectName("picStats");
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setGeometry(172, 64, kWidth - 172 - 12, 300);
+    BankLook::PaintGreen(*panel);
+    BuildPanel(*panel);
+
+    const int buttonsTop = kHeight - 12 - 28;
+    auto* cmdNew = BankLook::Button(this, "cmdNew", "&New", {12, buttonsTop, 86, 28}, "Create a New Player.");
+    auto* cmdDelete = BankLook::Button(this, "cmdDelete", "&Delete", {106, buttonsTop, 86, 28},
+                                       "Delete the currently selected Player.");
+    auto* cmdStake = BankLook::Button(this, "cmdStake", "&Stakes...", {200, buttonsTop, 86, 28},
+                                      "Enter how much money you want to bring to the Table.");
+    auto* cmdReset = BankLook::Button(this, "cmdReset", "&Reset Player", {294, buttonsTop, 100, 28},
+                                      "Reset the Current Player's Statistics.");
+    auto* cmdOK = BankLook::Button(this, "cmdOK", "&OK", {kWidth - 12 - 86, buttonsTop, 86, 28});
+    cmdOK->setDefault(true);
+    connect(cmdNew, &QPushButton::clicked, this, &frmBank::OnNew);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmBank::OnDelete);
+    connect(cmdStake, &QPushButton::clicked, this, &frmBank::OnStake);
+    connect(cmdReset, &QPushButton::clicked, this, &frmBank::OnReset);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    bank_.Load();
+    Refresh();
+}
+
+void frmBank::BuildPanel(QWidget& panel) {
+    for (const auto& caption : kPanelCaptions) BankLook::Caption(&panel, caption.name, caption.text, caption.geometry);
+    for (const auto& value : kPanelValues)
+        values_[value.name] = BankLook::Caption(&panel, value.name, {}, value.geometry, value.alignment);
+}
+
+void frmBank::Refresh() {
+    QStringList names;
+    for (const std::string& name : bank_.Names()) names << QString::fromStdString(name);
+    QStringList shown;
+    for (int i = 0; i < lstNames_->count(); ++i) shown << lstNames_->item(i)->text();
+    const QSignalBlocker quiet(lstNames_);
+    if (shown != names) {
+        lstNames_->clear();
+        lstNames_->addItems(names);
+    }
+    lstNames_->setCurrentRow(bank_.SelectedIndex());
+    const PlayerStatsTexts& stats = bank_.Stats();
+    for (const auto& [name, field] : kStatsLabels) {
+        const auto label = values_.find(name);
+        if (label != values_.end()) label->second->setText(QString::fromStdString(stats.*field));
+    }
+}
+
+void frmBank::OnListRowChanged(int row) {
+    if (row < 0) return;
+    bank_.Select(row);
+    Refresh();
+}
+
+void frmBank::OnNew() {
+    if (CharacterBusy()) return;
+    frmGambler dialog(this, context_.prompts, [this](const std::string& name) { return bank_.PlayerExists(name); });
+    dialog.LoadNewPlayer();
+    if (dialog.exec() == QDialog::Accepted && dialog.OKClicked()) bank_.AddPlayer(dialog.Accepted());
+    Refresh();
+}
+
+void frmBank::OnStake() {
+    if (CharacterBusy()) return;
+    const std::optional<StakesOffer> offer = bank_.OfferStakes();
+    if (!offer) return;
+    frmGambler dialog(this, context_.prompts, [this](const std::string& name) { return bank_.PlayerExists(name); });
+    dialog.LoadStakes(*offer);
+    if (dialog.exec() == QDialog::Accepted && dialog.OKClicked()) bank_.ChangeStakes(dialog.Balance(), dialog.Stake());
+    bank_.ShowPlayerStats();
+    Refresh();
+}
+
+void frmBank::OnDelete() {
+    if (CharacterBusy()) return;
+    bank_.DeleteSelected();
+    Refresh();
+}
+
+void frmBank::OnReset() {
+    if (CharacterBusy()) return;
+    bank_.ResetSelected();
+    Refresh();
+}
+
+void frmBank::OnHelp() {
+    if (CharacterBusy()) return;
+    Guarded("frmBank.WizardHelp", [&] {
+        Character* character = context_.character();
+        if (!character) return;
+        const QRect frame = frameGeometry();
+        character->MoveTo(static_cast<int>(std::lround(frame.left() + frame.width() / 2.0 - character->Width() / 2.0)),
+                          static_cast<int>(std::lround(frame.top() + frame.height() / 2.0 - character->Height() / 2.0)));
+        character->Show();
+        character->Play("Read");
+        for (const char* text : kHelpSpeech) character->Speak(text);
+        character->Hide();
+        context_.waitForWizard();
+    });
+}
+
+void frmBank::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && CharacterBusy()) {
+        if (Character* character = context_.character()) character->Hide();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmBank::done(int result) {
+    const BankClosing closing = bank_.QueryClose();
+    if (!closing.close) {
+        Refresh();
+        return;
+    }
+    QDialog::done(result);
+    if (closing.newGame) context_.newGame(closing.skipFinishPrompt);
+}
+
+}  // namespace fw
