@@ -263,8 +263,12 @@ TEST(SettingsLoader, SideBetRuleShowsItsAreaOnTheTable) {
             if (call.find("SideBet") != std::string::npos) sideBetCalls.push_back(call);
         EXPECT_EQ(sideBetCalls, row.calls);
         EXPECT_EQ(bench.view.broughtToFront, row.front);
-        if (row.sidebet == 2) EXPECT_TRUE(bench.view.sideBetVisible[SideBetArea::SuperSevens]);
-        if (row.sidebet == 3) EXPECT_TRUE(bench.view.sideBetVisible[SideBetArea::OverUnder]);
+        if (row.sidebet == 2) {
+            EXPECT_TRUE(bench.view.sideBetVisible[SideBetArea::SuperSevens]);
+        }
+        if (row.sidebet == 3) {
+            EXPECT_TRUE(bench.view.sideBetVisible[SideBetArea::OverUnder]);
+        }
     }
 }
 
@@ -329,7 +333,9 @@ TEST(SettingsLoader, CurrentPlayerBindsTheirFileInTheDataFolder) {
         bench.app.Write("Data/BOB.gam", "[Gambler]\r\nName=Bob\r\n");
         bench.Load();
         ASSERT_EQ(bench.files.GamblerFile.has_value(), !row.boundTo.empty());
-        if (!row.boundTo.empty()) EXPECT_EQ(bench.files.GamblerFile->IniFile(), bench.InApp(row.boundTo));
+        if (!row.boundTo.empty()) {
+            EXPECT_EQ(bench.files.GamblerFile->IniFile(), bench.InApp(row.boundTo));
+        }
         if (row.error) {
             EXPECT_EQ(bench.Reports(), (std::vector<std::pair<std::string, int>>{{"theGame.LoadRulesAndOptions", row.error}}));
         } else {
