@@ -47,7 +47,14 @@ void TableGestures::PlaceBetUnlessLastRoundsChipsLie() {
     actions_.PlaceBet();
 }
 
-void TableGestures::FeltPointerMoved() { buttons_.ClearBox(); }
+void TableGestures::ButtonsChanged() const {
+    if (buttonsChanged_) buttonsChanged_();
+}
+
+void TableGestures::FeltPointerMoved() {
+    buttons_.ClearBox();
+    ButtonsChanged();
+}
 
 bool TableGestures::FeltPointerIsHand(int x, int y) const {
     return FeltHitTest::InBettingCircle(x, y) || (actions_.GameStarted() && OnCurrentCard(x, y));
@@ -92,15 +99,18 @@ bool TableGestures::OverUnderPointerIsHand(int x, int y) { return FeltHitTest::O
 
 void TableGestures::ActionPointerMoved(int x, int y) {
     Guarded("frmMain.ActionButtonHighLight", [&] { buttons_.PointerMovedTo(x, y); });
+    ButtonsChanged();
 }
 
 void TableGestures::ActionMouseDown(int x, int y, int button) {
     if (button != kLeftButton) return;
     Guarded("frmMain.ActionButtonDown", [&] { buttons_.Press(ButtonGraphics::ButtonAt(x, y)); });
+    ButtonsChanged();
 }
 
 void TableGestures::ActionMouseUp(int x, int y, int shift) {
     buttons_.ReleaseAll();
+    ButtonsChanged();
     const int button = ButtonGraphics::ButtonAt(x, y);
     if (button != 0) actions_.ActionButtonUp(button, shift);
 }
@@ -118,6 +128,7 @@ void TableGestures::KeyDown(int virtualKey, int shift) {
 void TableGestures::HandleKeyDown(HotKey key) {
     if (const int button = HotKeyMap::ButtonFor(key)) {
         buttons_.Press(button);
+        ButtonsChanged();
         return;
     }
     switch (key) {
@@ -155,6 +166,7 @@ void TableGestures::KeyUp(int virtualKey, int shift) {
         }
     });
     buttons_.ClearBox();
+    ButtonsChanged();
     actions_.SetSkipNextCheck(false);
 }
 

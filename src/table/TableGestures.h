@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "table/ButtonGraphics.h"
 #include "table/HotKeyMap.h"
@@ -22,6 +23,8 @@ public:
     TableGestures(TableActions& actions, const ChipStackLayout& stacks) : actions_(actions), stacks_(stacks) {}
 
     const ButtonGraphics& Buttons() const { return buttons_; }
+    // Called whenever the buttons' looks may have changed, before any action runs.
+    void SetButtonsChanged(std::function<void()> changed) { buttonsChanged_ = std::move(changed); }
 
     // The felt (pixels of the felt).
     void FeltMouseUp(int x, int y, int button);
@@ -56,10 +59,12 @@ private:
     void AdjustBetByIncrement(int button);
     void StepSideBet(int button);
     void HandleKeyDown(HotKey key);
+    void ButtonsChanged() const;
 
     TableActions& actions_;
     const ChipStackLayout& stacks_;
     ButtonGraphics buttons_;
+    std::function<void()> buttonsChanged_;
 };
 
 }  // namespace fw

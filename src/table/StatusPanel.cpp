@@ -1,0 +1,72 @@
+#include "table/StatusPanel.h"
+
+#include <QPainter>
+
+#include "table/DeckStatusBar.h"
+#include "table/FeltArt.h"
+#include "table/ShadowLabel.h"
+
+namespace fw {
+
+namespace {
+constexpr int kCaptionLeft = 16;
+constexpr int kValueLeft = 104;
+constexpr int kRowHeight = 15;
+constexpr int kFirstRow = 33;
+// The felt ends 218 pixels into the panel; nothing is laid out beyond it.
+constexpr int kVisibleWidth = 218;
+}  // namespace
+
+StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("picStatus"));
+    setGeometry(419, 0, 229, 148);
+
+    m_status = new ShadowLabel(QStringLiteral("lblCurrentStatus"), QString(), this);
+    m_status->setFontPixels(16, true);
+    m_status->setAlignment(Qt::AlignCenter);
+    m_status->setGeometry(8, 7, kVisibleWidth - 16, 21);
+
+    m_wins = addRow(QStringLiteral("lblWinsCaption"), QStringLiteral("Wins/Losses:"), QStringLiteral("lblWins"),
+                    QStringLiteral("0"), kFirstRow);
+    m_count = addRow(QStringLiteral("lblCountCaption"), QStringLiteral("Current Count:"),
+                     QStringLiteral("lblCurrentCount"), QStringLiteral("0"), kFirstRow + kRowHeight);
+    m_balance = addRow(QStringLiteral("lblBalanceCaption"), QStringLiteral("Balance:"),
+                       QStringLiteral("lblCurrentBalance"), QStringLiteral("0"), kFirstRow + 2 * kRowHeight);
+    m_training = addRow(QStringLiteral("lblTrainingCaption"), QStringLiteral("Training:"),
+                        QStringLiteral("lblTrainingMode"), QStringLiteral("OFF"), kFirstRow + 3 * kRowHeight);
+    m_gambler = addRow(QStringLiteral("lblPlayerCaption"), QStringLiteral("Player:"), QStringLiteral("lblGambler"),
+                       QStringLiteral("None"), kFirstRow + 4 * kRowHeight);
+
+    m_count->setToolTip(QStringLiteral("Click to Show/Hide Count"));
+    m_count->setCursor(Qt::PointingHandCursor);
+    connect(m_count, &ShadowLabel::clicked, this, [this](Qt::MouseButton) { emit currentCountClicked(); });
+
+    m_deckStatus = new DeckStatusBar(QStringLiteral("PicDeckStatus"), this);
+    m_deckStatus->setGeometry(79, 110, 109, 17);
+    m_decks = new ShadowLabel(QStringLiteral("lblDecks"), QStringLiteral("Deck(s)"), this);
+    m_decks->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_decks->setGeometry(8, 110, 66, 17);
+}
+
+ShadowLabel* StatusPanel::addRow(const QString& captionName, const QString& caption, const QString& valueName,
+                                 const QString& value, int top) {
+    auto* captionLabel = new ShadowLabel(captionName, caption, this);
+    captionLabel->setGeometry(kCaptionLeft, top, kValueLeft - kCaptionLeft - 2, kRowHeight);
+    auto* valueLabel = new ShadowLabel(valueName, value, this);
+    valueLabel->setGeometry(kValueLeft, top, kVisibleWidth - kValueLeft - 10, kRowHeight);
+    return valueLabel;
+}
+
+void StatusPanel::setTextColour(const QColor& colour) {
+    for (ShadowLabel* label : findChildren<ShadowLabel*>(QString(), Qt::FindDirectChildrenOnly)) label->setColour(colour);
+}
+
+void StatusPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    FeltArt::PaintPlate(p, QRectF(3.5, 2.5, kVisibleWidth - 7, 141), 9);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xD9, 0xB8, 0x5C, 110), 1));
+    p.drawLine(QPointF(18, 30.5), QPointF(kVisibleWidth - 18, 30.5));
+}
+
+}  // namespace fw

@@ -1,0 +1,197 @@
+#include "table/TableWidget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/CardCanvas.h"
+#include "platform/QtCardImages.h"
+#include "table/ActionPanel.h"
+#include "table/BetChipPile.h"
+#include "table/CutCardShape.h"
+#include "table/FeltArt.h"
+#include "table/FeltPainter.h"
+#include "table/QtChipView.h"
+#include "table/QtInputCodes.h"
+#include "table/QtTableView.h"
+#include "table/ShadowLabel.h"
+#include "table/SideBetPanel.h"
+#include "table/StatusPanel.h"
+#include "table/TableGestures.h"
+#include "table/cChip.h"
+
+namespace fw {
+
+namespace {
+const QPoint kFeltAt(5, 2);
+// The chip area reaches below the felt; only the part over the felt shows.
+const QRect kChipArea(FeltPainter::kChipAreaX, FeltPainter::kChipAreaY, 277, 261);
+// Dealt cards come from the shoe beyond the felt's top left corner.
+const QPoint kShoe(-90, 20);
+
+QPoint PointOf(const QMouseEvent* event) { return event->position().toPoint(); }
+}  // namespace
+
+TableWidget::TableWidget(Randomness& random, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TableWidget"));
+    setFixedSize(kWidth, kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    buildFelt();
+    buildChipArea();
+    buildPiles();
+    m_tableView = std::make_unique<QtTableView>(*this);
+    m_chipView = std::make_unique<QtChipView>(*this, random);
+    connect(m_status, &StatusPanel::currentCountClicked, this, &TableWidget::currentCountClicked);
+}
+
+TableWidget::~TableWidget() = default;
+
+void TableWidget::buildFelt() {
+    m_felt = new CardCanvas(this);
+    m_felt->setObjectName(QStringLiteral("picFelt"));
+    m_felt->setBackground(QBrush(FeltArt::Felt()));
+    m_felt->setGeometry(QRect(kFeltAt, QSize(FeltArt::kFeltWidth, FeltArt::kFeltHeight)));
+    m_felt->setMouseTracking(true);
+    m_felt->installEventFilter(this);
+
+    m_cutCard = new CutCardShape(m_felt);
+    m_status = new StatusPanel(m_felt);
+    m_action = new ActionPanel(m_felt);
+    m_sevens = new SideBetPanel(SideBetArea::SuperSevens, m_felt);
+    m_overUnder = new SideBetPanel(SideBetArea::OverUnder, m_felt);
+}
+
+void TableWidget::buildChipArea() {
+    m_chipArea = new CardCanvas(m_felt);
+    m_chipArea->setObjectName(QStringLiteral("picChipArea"));
+    m_chipArea->setBackground(QBrush(FeltArt::Felt().copy(kChipArea)));
+    m_chipArea->setGeometry(kChipArea);
+    m_chipArea->installEventFilter(this);
+
+    m_currentBet = new ShadowLabel(QStringLiteral("lblCurrentBet"), QStringLiteral("Bet: $0"), m_chipArea);
+    m_currentBet->setFontPixels(15, true);
+    m_currentBet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_currentBet->setGeometry(100, 113, 170, 19);
+    m_currentBet->setToolTip(QStringLiteral("Left / Right click stack to adjust bet (or +/- Keys)"));
+
+    m_handTotal = new ShadowLabel(QStringLiteral("lblHandTotal"), QStringLiteral("Player: 9/19 vs Dealer: 9/19"), m_chipArea);
+    m_handTotal->setFontPixels(12, true);
+    m_handTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_handTotal->setGeometry(70, 134, 200, 16);
+    m_handTotal->setToolTip(QStringLiteral("Left / Right click stack to adjust bet"));
+    m_handTotal->hide();
+}
+
+void TableWidget::buildPiles() {
+    for (BetSpot spot : {BetSpot::Insurance, BetSpot::Circle}) {
+        for (std::int16_t denomination : kChipDenominations) {
+            auto* pile = new BetChipPile(spot, denomination, m_felt);
+            m_piles[{spot, denomination}] = pile;
+            if (spot == BetSpot::Circle) {
+                connect(pile, &BetChipPile::released, this, [this](Qt::MouseButton button) {
+                    if (m_gestures) m_gestures->CircleChipMouseUp(MouseButtonCode(button));
+                });
+            }
+        }
+    }
+}
+
+TableView& TableWidget::tableView() { return *m_tableView; }
+
+ChipView& TableWidget::chipView() { return *m_chipView; }
+
+void TableWidget::setActions(TableActions* actions) {
+    m_action->setGestures(nullptr);
+    m_sevens->setGestures(nullptr);
+    m_overUnder->setGestures(nullptr);
+    m_gestures.reset();
+    if (!actions) return;
+    m_gestures = std::make_unique<TableGestures>(*actions, m_stacks);
+    m_gestures->SetButtonsChanged([this] { m_action->repaint(); });
+    m_action->setGestures(m_gestures.get());
+    m_sevens->setGestures(m_gestures.get());
+    m_overUnder->setGestures(m_gestures.get());
+}
+
+void TableWidget::bindRepaint(CardImages& images, TableCardsContext& table, std::function<bool()> arrowShown) {
+    m_tableView->bindRepaint(images, table, std::move(arrowShown));
+}
+
+void TableWidget::registerSurfaces(QtCardImages& images) {
+    images.registerSurface(CardSurface::Felt, m_felt);
+    images.registerSurface(CardSurface::ChipArea, m_chipArea);
+    images.setDealOrigin(CardSurface::Felt, kShoe);
+}
+
+SideBetPanel* TableWidget::sideBetPanel(SideBetArea area) const {
+    return area == SideBetArea::SuperSevens ? m_sevens : m_overUnder;
+}
+
+BetChipPile* TableWidget::pile(BetSpot spot, std::int16_t denomination) const {
+    const auto found = m_piles.find({spot, denomination});
+    return found == m_piles.end() ? nullptr : found->second;
+}
+
+QColor TableWidget::statusTextColour() const { return m_status->gambler()->colour(); }
+
+bool TableWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_felt) return feltEvent(event);
+    if (watched == m_chipArea) return chipAreaEvent(event);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TableWidget::feltEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: return true;  // so that the release comes here
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (m_gestures) m_gestures->FeltMouseUp(PointOf(mouse).x(), PointOf(mouse).y(), MouseButtonCode(mouse->button()));
+            return true;
+        }
+        case QEvent::MouseMove: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!m_gestures) return false;
+            m_gestures->FeltPointerMoved();
+            const bool hand = m_gestures->FeltPointerIsHand(PointOf(mouse).x(), PointOf(mouse).y());
+            m_felt->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            return false;
+        }
+        default: return false;
+    }
+}
+
+bool TableWidget::chipAreaEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: return true;
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (m_gestures) {
+                m_gestures->ChipAreaMouseUp(PointOf(mouse).x(), PointOf(mouse).y(), MouseButtonCode(mouse->button()));
+            }
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void TableWidget::keyPressEvent(QKeyEvent* event) {
+    if (!m_gestures) return QWidget::keyPressEvent(event);
+    m_gestures->KeyDown(VirtualKeyCode(*event), ShiftStateCode(event->modifiers()));
+}
+
+void TableWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (!m_gestures || event->isAutoRepeat()) return QWidget::keyReleaseEvent(event);
+    m_gestures->KeyUp(VirtualKeyCode(*event), ShiftStateCode(event->modifiers()));
+}
+
+void TableWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x1C, 0x12, 0x0A));
+}
+
+void TableWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    setFocus();
+}
+
+}  // namespace fw
