@@ -6,8 +6,8 @@
 #include <QScreen>
 
 #include "core/Guarded.h"
-#include "core/StoredPath.h"
-#include "shell/LocaleTexts.h"
+#include "shell/ProductInfo.h"
+#include "shell/SystemLocale.h"
 #include "shell/MainMenu.h"
 #include "shell/ScreenSettings.h"
 #include "shell/StartupNotices.h"
@@ -26,8 +26,9 @@ const char* const kAttention = "Attention";
 
 FeltwiseApp::FeltwiseApp(StartOptions options)
     : options_(std::move(options)),
-      texts_(ProgramTexts::FromLocale(".", "$")),
-      presenter_(settings_, state_, messageWindow_, boxes_, characterHost_, music_, mainSettings_),
+      appTitle_(ProductName()),
+      files_(options_.appFolder),
+      presenter_(settings_, state_, messageWindow_, boxes_, characterHost_, music_, files_.MainSettings),
       errorReporter_(clipboard_, boxes_, characterHost_, state_),
       window_(std::make_unique<frmMain>(state_)) {
     windowGeometry_.SetWindow(window_.get());
@@ -61,7 +62,7 @@ bool FeltwiseApp::Start() {
 
 void FeltwiseApp::ShowSplash() {
     if (!options_.showSplash) return;
-    splash_ = new frmSplash(QString::fromStdString(texts_.AppTitle));
+    splash_ = new frmSplash(QString::fromStdString(appTitle_));
     splash_->ShowAndFreeze();
 }
 
@@ -71,32 +72,31 @@ void FeltwiseApp::UnloadSplash() {
 
 FeltwiseApp::LoadOutcome FeltwiseApp::FormLoad() {
     return Guarded(kFormLoadLabel, [&] {
-        texts_ = LocaleTexts();
-        const StoredPath paths(options_.appFolder);
-        mainSettings_.Init(paths.Resolve("\\Data\\MRV.DAT").string());
+        locale_ = SystemLocale();
+        files_.BindMainSettings();
 
         cardImagesProblem_.clear();
         cardImages_.InitializeDeck();
         if (!cardImagesProblem_.empty()) {
-            FatalStop(CardImagesFailure(texts_.AppTitle));
+            FatalStop(CardImagesFailure(appTitle_));
             return LoadOutcome::Stopped;
         }
         display_ = options_.display ? *options_.display : ScreenSettings::Query(window_.get());
-        if (auto stop = CheckFontsAndScreenSize(display_, texts_.AppTitle)) {
+        if (auto stop = CheckFontsAndScreenSize(display_, appTitle_)) {
             FatalStop(*stop);
             return LoadOutcome::Stopped;
         }
         cardImages_.SetCurrentBack(settings_.DeckBack);
 
         UnloadSplash();
-        if (auto stop = CheckColourDepth(display_.colourDepth, texts_.AppTitle)) {
+        if (auto stop = CheckColourDepth(display_.colourDepth, appTitle_)) {
             FatalStop(*stop);
             return LoadOutcome::Stopped;
         }
         if (auto high = HighColorFor(display_.colourDepth)) highColor_ = *high;
-        window_->Menu().FinishSetUp(texts_.AppTitle);
+        window_->Menu().FinishSetUp(appTitle_);
         CentreTableWindow();
-        ShowStartupNotices(settings_, display_, state_.TourActive, StartupPrompts(), texts_.AppTitle);
+        ShowStartupNotices(settings_, display_, state_.TourActive, StartupPrompts(), appTitle_);
         return LoadOutcome::Opened;
     });
 }
@@ -136,7 +136,7 @@ void FeltwiseApp::Terminate() {
 }
 
 void FeltwiseApp::ShowAbout() {
-    frmAbout about(texts_.AppTitle, Boxes(), [] { return SystemInformation().Text(); }, window_.get());
+    frmAbout about(appTitle_, Boxes(), [] { return SystemInformation().Text(); }, window_.get());
     about.exec();
 }
 

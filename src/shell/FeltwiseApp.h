@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "core/ClockRandomness.h"
-#include "settings/CIniManager.h"
+#include "core/Locale.h"
+#include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"
 #include "shell/CharacterHost.h"
 #include "shell/ErrorReportPresenter.h"
 #include "shell/MessagePresenter.h"
 #include "shell/MusicControl.h"
-#include "shell/ProgramTexts.h"
 #include "shell/QtClipboard.h"
 #include "shell/QtMessageBoxes.h"
 #include "shell/QtMessageWindow.h"
@@ -58,10 +58,11 @@ public:
     frmMain& MainWindow() { return *window_; }
     TableSettings& Settings() { return settings_; }
     ShellState& State() { return state_; }
-    const ProgramTexts& Texts() const { return texts_; }
+    const std::string& AppTitle() const { return appTitle_; }
+    const Locale& Marks() const { return locale_; }
     const DisplayFacts& Display() const { return display_; }
     std::optional<bool> HighColor() const { return highColor_; }
-    const CIniManager& MainSettings() const { return mainSettings_; }
+    const SettingsFiles& Files() const { return files_; }
 
     // What closing the table window asks first; false keeps the table open.
     bool Unload();
@@ -84,16 +85,14 @@ private:
     MessageBoxes& Boxes();
 
     StartOptions options_;
-    ProgramTexts texts_;
+    std::string appTitle_;
+    Locale locale_;
     ShellState state_;
     TableSettings settings_;
     DisplayFacts display_;
     std::optional<bool> highColor_;
 
-    CIniManager mainSettings_;
-    CIniManager houseRulesFile_;
-    CIniManager optionsFile_;
-    CIniManager playSetFile_;
+    SettingsFiles files_;
 
     QtClipboard clipboard_;
     QtMessageBoxes boxes_;

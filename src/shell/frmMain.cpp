@@ -6,11 +6,12 @@
 #include <QMenuBar>
 
 #include "shell/MainMenu.h"
-#include "shell/ProgramTexts.h"
 
 namespace fw {
 
 namespace {
+const char* const kCaption = "Brenholt's Feltwise";
+
 // The felt's extent inside the window (637 x 437 at 5, 2); the stand-in until the
 // table arrives takes this size.
 constexpr int kTableWidth = 642;
@@ -34,7 +35,7 @@ frmMain::frmMain(const ShellState& state)
                                Qt::WindowCloseButtonHint),
       menu_(new MainMenu(*menuBar(), state)) {
     setObjectName("frmMain");
-    setWindowTitle(kTableWindowCaption);
+    setWindowTitle(kCaption);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetTable(FeltStandIn());
 
