@@ -9,7 +9,7 @@ namespace fw {
 
 QFont BankLook::PanelFont(bool bold) {
     QFont font("Liberation Sans");
-    font.setPixelSize(12);
+    font.setPixelSize(11);
     font.setBold(bold);
     return font;
 }

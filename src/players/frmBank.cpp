@@ -1,5 +1,6 @@
 #include "players/frmBank.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,16 +18,22 @@ namespace {
 constexpr int kWidth = 573;  // 8595 x 6585 twips
 constexpr int kHeight = 439;
 constexpr int kRow = 20;
+constexpr int kListWidth = 140;
+constexpr int kPanelLeft = 12 + kListWidth + 8;
 
 BankContext WithLocale(BankContext context) {
     if (!context.locale.currency) context.locale = BankLook::UserLocale();
     return context;
 }
 
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
 struct CaptionPlace {
     const char* name;
     const char* text;
     QRect geometry;
+    Qt::Alignment alignment = kLeft;
 };
 
 struct ValuePlace {
@@ -35,54 +42,58 @@ struct ValuePlace {
     Qt::Alignment alignment;
 };
 
-constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-
 // The panel: the name across the top, statistics on the left, the bank on the right,
 // the side bets in a small table below.
+constexpr int kStatsCaptionX = 10, kStatsValueX = 96, kStatsValueWidth = 98;
+constexpr int kBankCaptionX = 202, kBankValueX = 296, kBankValueWidth = 96;
+constexpr int kTop = 36, kSideTop = 186;
+constexpr int kWonX = 112, kWonPX = 186, kLostX = 236, kLostPX = 310, kMoneyWidth = 70, kPercentWidth = 44;
+
+constexpr int Row(int top, int index) { return top + index * kRow; }
+
 const CaptionPlace kPanelCaptions[] = {
-    {"lblNameCaption", "Name:", {12, 10, 50, kRow}},
-    {"lblStatisticsHeading", "Statistics:", {12, 40, 120, kRow}},
-    {"lblHandsCaption", "Hands Played:", {20, 40 + 1 * kRow, 96, kRow}},
-    {"lblWinsCaption", "Wins:", {20, 40 + 2 * kRow, 96, kRow}},
-    {"lblLossesCaption", "Losses:", {20, 40 + 3 * kRow, 96, kRow}},
-    {"lblPushesCaption", "Pushes:", {20, 40 + 4 * kRow, 96, kRow}},
-    {"lblSurrendersCaption", "Surrenders:", {20, 40 + 5 * kRow, 96, kRow}},
-    {"lblBlackJacksCaption", "BlackJacks:", {20, 40 + 6 * kRow, 96, kRow}},
-    {"lblBankHeading", "Bank:", {218, 40, 120, kRow}},
-    {"lblCurrentBalanceCaption", "Current Balance:", {226, 40 + 1 * kRow, 104, kRow}},
-    {"lblCurrentStakeCaption", "Current Stake:", {226, 40 + 2 * kRow, 104, kRow}},
-    {"lblBalanceHighCaption", "Balance High:", {226, 40 + 3 * kRow, 104, kRow}},
-    {"lblBalanceLowCaption", "Balance Low:", {226, 40 + 4 * kRow, 104, kRow}},
-    {"lblSideBetsHeading", "Side Bets:", {12, 196, 120, kRow}},
-    {"lblWonCaption", "Won $", {126, 196 + 1 * kRow, 70, kRow}},
-    {"lblWonPercentCaption", "%", {196, 196 + 1 * kRow, 44, kRow}},
-    {"lblLostCaption", "Lost $", {250, 196 + 1 * kRow, 70, kRow}},
-    {"lblLostPercentCaption", "%", {320, 196 + 1 * kRow, 44, kRow}},
-    {"lblSuperSevensCaption", "Super Sevens:", {20, 196 + 2 * kRow, 106, kRow}},
-    {"lblOverUnderCaption", "Over/Under 13:", {20, 196 + 3 * kRow, 106, kRow}},
+    {"lblNameCaption", "Name:", {kStatsCaptionX, 8, 50, kRow}},
+    {"lblStatisticsHeading", "Statistics:", {kStatsCaptionX, kTop, 120, kRow}},
+    {"lblHandsCaption", "Hands Played:", {kStatsCaptionX + 6, Row(kTop, 1), 80, kRow}},
+    {"lblWinsCaption", "Wins:", {kStatsCaptionX + 6, Row(kTop, 2), 80, kRow}},
+    {"lblLossesCaption", "Losses:", {kStatsCaptionX + 6, Row(kTop, 3), 80, kRow}},
+    {"lblPushesCaption", "Pushes:", {kStatsCaptionX + 6, Row(kTop, 4), 80, kRow}},
+    {"lblSurrendersCaption", "Surrenders:", {kStatsCaptionX + 6, Row(kTop, 5), 80, kRow}},
+    {"lblBlackJacksCaption", "BlackJacks:", {kStatsCaptionX + 6, Row(kTop, 6), 80, kRow}},
+    {"lblBankHeading", "Bank:", {kBankCaptionX, kTop, 120, kRow}},
+    {"lblCurrentBalanceCaption", "Current Balance:", {kBankCaptionX + 6, Row(kTop, 1), 90, kRow}},
+    {"lblCurrentStakeCaption", "Current Stake:", {kBankCaptionX + 6, Row(kTop, 2), 90, kRow}},
+    {"lblBalanceHighCaption", "Balance High:", {kBankCaptionX + 6, Row(kTop, 3), 90, kRow}},
+    {"lblBalanceLowCaption", "Balance Low:", {kBankCaptionX + 6, Row(kTop, 4), 90, kRow}},
+    {"lblSideBetsHeading", "Side Bets:", {kStatsCaptionX, kSideTop, 120, kRow}},
+    {"lblWonCaption", "Won $", {kWonX, Row(kSideTop, 1), kMoneyWidth, kRow}, kRight},
+    {"lblWonPercentCaption", "%", {kWonPX, Row(kSideTop, 1), kPercentWidth, kRow}, kRight},
+    {"lblLostCaption", "Lost $", {kLostX, Row(kSideTop, 1), kMoneyWidth, kRow}, kRight},
+    {"lblLostPercentCaption", "%", {kLostPX, Row(kSideTop, 1), kPercentWidth, kRow}, kRight},
+    {"lblSuperSevensCaption", "Super Sevens:", {kStatsCaptionX + 6, Row(kSideTop, 2), 96, kRow}},
+    {"lblOverUnderCaption", "Over/Under 13:", {kStatsCaptionX + 6, Row(kSideTop, 3), 96, kRow}},
 };
 
 const ValuePlace kPanelValues[] = {
-    {"lblName", {62, 10, 310, kRow}, kLeft},
-    {"lblHands", {116, 40 + 1 * kRow, 96, kRow}, kLeft},
-    {"lblWins", {116, 40 + 2 * kRow, 96, kRow}, kLeft},
-    {"lblLosses", {116, 40 + 3 * kRow, 96, kRow}, kLeft},
-    {"lblPushes", {116, 40 + 4 * kRow, 96, kRow}, kLeft},
-    {"lblSurrenders", {116, 40 + 5 * kRow, 96, kRow}, kLeft},
-    {"lblBlackJacks", {116, 40 + 6 * kRow, 96, kRow}, kLeft},
-    {"lblCurrentBalance", {300, 40 + 1 * kRow, 84, kRow}, kRight},
-    {"lblCurrentStake", {300, 40 + 2 * kRow, 84, kRow}, kRight},
-    {"lblBalanceHigh", {300, 40 + 3 * kRow, 84, kRow}, kRight},
-    {"lblBalanceLow", {300, 40 + 4 * kRow, 84, kRow}, kRight},
-    {"lblS7_Wins", {126, 196 + 2 * kRow, 70, kRow}, kRight},
-    {"lblS7_WinsP", {196, 196 + 2 * kRow, 44, kRow}, kRight},
-    {"lblS7_Losses", {250, 196 + 2 * kRow, 70, kRow}, kRight},
-    {"lblS7_LossesP", {320, 196 + 2 * kRow, 44, kRow}, kRight},
-    {"lblOU_Wins", {126, 196 + 3 * kRow, 70, kRow}, kRight},
-    {"lblOU_WinsP", {196, 196 + 3 * kRow, 44, kRow}, kRight},
-    {"lblOU_Losses", {250, 196 + 3 * kRow, 70, kRow}, kRight},
-    {"lblOU_LossesP", {320, 196 + 3 * kRow, 44, kRow}, kRight},
+    {"lblName", {kStatsCaptionX + 46, 8, 320, kRow}, kLeft},
+    {"lblHands", {kStatsValueX, Row(kTop, 1), kStatsValueWidth, kRow}, kLeft},
+    {"lblWins", {kStatsValueX, Row(kTop, 2), kStatsValueWidth, kRow}, kLeft},
+    {"lblLosses", {kStatsValueX, Row(kTop, 3), kStatsValueWidth, kRow}, kLeft},
+    {"lblPushes", {kStatsValueX, Row(kTop, 4), kStatsValueWidth, kRow}, kLeft},
+    {"lblSurrenders", {kStatsValueX, Row(kTop, 5), kStatsValueWidth, kRow}, kLeft},
+    {"lblBlackJacks", {kStatsValueX, Row(kTop, 6), kStatsValueWidth, kRow}, kLeft},
+    {"lblCurrentBalance", {kBankValueX, Row(kTop, 1), kBankValueWidth, kRow}, kRight},
+    {"lblCurrentStake", {kBankValueX, Row(kTop, 2), kBankValueWidth, kRow}, kRight},
+    {"lblBalanceHigh", {kBankValueX, Row(kTop, 3), kBankValueWidth, kRow}, kRight},
+    {"lblBalanceLow", {kBankValueX, Row(kTop, 4), kBankValueWidth, kRow}, kRight},
+    {"lblS7_Wins", {kWonX, Row(kSideTop, 2), kMoneyWidth, kRow}, kRight},
+    {"lblS7_WinsP", {kWonPX, Row(kSideTop, 2), kPercentWidth, kRow}, kRight},
+    {"lblS7_Losses", {kLostX, Row(kSideTop, 2), kMoneyWidth, kRow}, kRight},
+    {"lblS7_LossesP", {kLostPX, Row(kSideTop, 2), kPercentWidth, kRow}, kRight},
+    {"lblOU_Wins", {kWonX, Row(kSideTop, 3), kMoneyWidth, kRow}, kRight},
+    {"lblOU_WinsP", {kWonPX, Row(kSideTop, 3), kPercentWidth, kRow}, kRight},
+    {"lblOU_Losses", {kLostX, Row(kSideTop, 3), kMoneyWidth, kRow}, kRight},
+    {"lblOU_LossesP", {kLostPX, Row(kSideTop, 3), kPercentWidth, kRow}, kRight},
 };
 
 constexpr const char* kHelpSpeech[] = {
@@ -118,7 +129,7 @@ frmBank::frmBank(QWidget* parent, BankContext& context)
     playersCaption->setGeometry(12, 44, 150, 18);
     lstNames_ = new QListWidget(this);
     lstNames_->setObjectName("lstNames");
-    lstNames_->setGeometry(12, 64, 150, 300);
+    lstNames_->setGeometry(12, 64, kListWidth, 300);
     lstNames_->setFont(BankLook::PanelFont());
     QPalette listColors = lstNames_->palette();
     listColors.setColor(QPalette::Base, BankLook::Green());
@@ -129,12 +140,12 @@ frmBank::frmBank(QWidget* parent, BankContext& context)
     auto* statsCaption = new QLabel("Player's Statistics:", this);
     statsCaption->setObjectName("lblStatsCaption");
     statsCaption->setFont(BankLook::PanelFont());
-    statsCaption->setGeometry(172, 44, 200, 18);
+    statsCaption->setGeometry(kPanelLeft, 44, 200, 18);
     auto* panel = new QFrame(this);
     panel->setObjectName("picStats");
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
-    panel->setGeometry(172, 64, kWidth - 172 - 12, 300);
+    panel->setGeometry(kPanelLeft, 64, kWidth - kPanelLeft - 12, 300);
     BankLook::PaintGreen(*panel);
     BuildPanel(*panel);
 
@@ -159,7 +170,8 @@ frmBank::frmBank(QWidget* parent, BankContext& context)
 }
 
 void frmBank::BuildPanel(QWidget& panel) {
-    for (const auto& caption : kPanelCaptions) BankLook::Caption(&panel, caption.name, caption.text, caption.geometry);
+    for (const auto& caption : kPanelCaptions)
+        BankLook::Caption(&panel, caption.name, caption.text, caption.geometry, caption.alignment);
     for (const auto& value : kPanelValues)
         values_[value.name] = BankLook::Caption(&panel, value.name, {}, value.geometry, value.alignment);
 }
@@ -180,6 +192,11 @@ void frmBank::Refresh() {
         const auto label = values_.find(name);
         if (label != values_.end()) label->second->setText(QString::fromStdString(stats.*field));
     }
+    // A name may run to 100 characters: the label shows what fits, the tip the rest.
+    ShadowLabel* name = values_.at("lblName");
+    const QString full = QString::fromStdString(stats.Name);
+    name->setText(QFontMetrics(name->font()).elidedText(full, Qt::ElideRight, name->width() - 2));
+    name->setToolTip(name->text() == full ? QString() : full);
 }
 
 void frmBank::OnListRowChanged(int row) {
