@@ -1,5 +1,6 @@
 #include "table/StatusPanel.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "table/DeckStatusBar.h"
@@ -22,7 +23,7 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
     setGeometry(419, 0, 229, 148);
 
     m_status = new ShadowLabel(QStringLiteral("lblCurrentStatus"), QString(), this);
-    m_status->setFontPixels(16, true);
+    m_status->setFontPixels(16);
     m_status->setAlignment(Qt::AlignCenter);
     m_status->setGeometry(8, 7, kVisibleWidth - 16, 21);
 
@@ -68,5 +69,14 @@ void StatusPanel::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(0xD9, 0xB8, 0x5C, 110), 1));
     p.drawLine(QPointF(18, 30.5), QPointF(kVisibleWidth - 18, 30.5));
 }
+
+}  // namespace fw
+
+namespace fw {
+
+// The panel takes its own clicks: the felt beneath never sees them.
+void StatusPanel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void StatusPanel::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace fw

@@ -31,6 +31,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     ShadowLabel* addRow(const QString& captionName, const QString& caption, const QString& valueName,

@@ -200,6 +200,17 @@ TEST_F(TableWidgetTest, FeltClicksReachTheGesturesInFeltPixels) {
     EXPECT_EQ(round.Calls(), "PlaceBet RemoveBetPlayed");
 }
 
+TEST_F(TableWidgetTest, PanelsOnTheFeltKeepTheirClicksFromIt) {
+    table.tableView().SetSideBetAreaVisible(SideBetArea::SuperSevens, true);
+    QTest::mouseClick(table.statusPanel(), Qt::LeftButton, {}, QPoint(100, 60));
+    QTest::mouseClick(table.sideBetPanel(SideBetArea::SuperSevens), Qt::LeftButton, {}, QPoint(20, 60));
+    QTest::mouseClick(table.actionPanel(), Qt::LeftButton, {}, QPoint(180, 110));
+    EXPECT_EQ(round.Calls(), "");
+    table.tableView().SetCutCardVisible(true);  // the cut card lets clicks through
+    QTest::mouseClick(table.cutCard(), Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(round.Calls(), "NewHand");
+}
+
 TEST_F(TableWidgetTest, StackClicksUseChipAreaPixelsAndLabelsKeepTheirClicks) {
     cChips player;
     player.AddGreedy(60);  // 25, 25, 5, 5
