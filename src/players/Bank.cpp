@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/AppError.h"
 #include "core/Convert.h"
 #include "core/Guarded.h"
 #include "players/GamblerSections.h"
 #include "players/PlayerFile.h"
+#include "players/PlayerFilePath.h"
 #include "players/PlayerNameRules.h"
 #include "settings/FileOperations.h"
 
@@ -195,15 +195,10 @@ BankClosing Bank::QueryClose() {
     });
 }
 
-fs::path Bank::PlayerFileOf(const std::string& name) const {
-    if (!IsSafePlayerName(name)) throw AppError(kBadFileName);
-    return context_.paths.Resolve("\\Data\\" + name + ".GAM");
-}
-
 bool Bank::PlayerExists(const std::string& name) const {
     if (!IsSafePlayerName(name)) return false;
     std::error_code ec;
-    return fs::is_regular_file(PlayerFileOf(name), ec);
+    return fs::is_regular_file(PlayerFilePath(context_.paths, name), ec);
 }
 
 std::string Bank::SelectedName() const { return selected_ >= 0 ? names_[selected_] : std::string(); }
@@ -214,7 +209,7 @@ bool Bank::HasCurrentPlayer() const {
 
 void Bank::BindGamblerFile(const std::string& name) {
     context_.gamblerFile.emplace();
-    context_.gamblerFile->Init(PlayerFileOf(name).string());
+    context_.gamblerFile->Init(PlayerFilePath(context_.paths, name).string());
 }
 
 void Bank::GetPlayerStats() {
@@ -234,7 +229,7 @@ void Bank::ShowStakeDiagnostic(std::int32_t stake, std::int32_t balance) const {
 }
 
 void Bank::DeleteFileOf(const std::string& name) const {
-    RemoveFile(PlayerFileOf(name));
+    RemoveFile(PlayerFilePath(context_.paths, name));
 }
 
 int Bank::IndexOf(const std::string& name) const {

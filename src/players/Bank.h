@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,7 +64,6 @@ public:
 private:
     std::string SelectedName() const;
     bool HasCurrentPlayer() const;
-    std::filesystem::path PlayerFileOf(const std::string& name) const;
     void BindGamblerFile(const std::string& name);
     void GetPlayerStats();
     void ShowStakeDiagnostic(std::int32_t stake, std::int32_t balance) const;
