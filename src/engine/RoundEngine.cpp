@@ -193,10 +193,15 @@ void RoundEngine::Greet() {
 
 void RoundEngine::ResetFelt() {
     Guarded(labels::kResetFelt, [&] {
-        retiredHands_.push_back(std::move(playerHands_));
-        retiredDealerHands_.push_back(std::move(dealerHand_));
-        playerHands_ = std::make_unique<cHands>(&handEvents_);
-        dealerHand_ = std::make_unique<cHand>(&handEvents_);
+        // Hands that never held a card are as good as new ones.
+        if (playerHands_->Count() > 0) {
+            retiredHands_.push_back(std::move(playerHands_));
+            playerHands_ = std::make_unique<cHands>(&handEvents_);
+        }
+        if (dealerHand_->Count() > 0) {
+            retiredDealerHands_.push_back(std::move(dealerHand_));
+            dealerHand_ = std::make_unique<cHand>(&handEvents_);
+        }
         BindHands();
         settled_.clear();
         state_.ChipsOnCircle = chips_.CircleShowsChips();

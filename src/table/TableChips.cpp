@@ -42,8 +42,12 @@ void TableChips::BreakIntoPlayersChips(std::int32_t amount, cChips& chips) {
 }
 
 void TableChips::CreatePlayersChips() {
-    Guarded(labels::kCreatePlayersChips,
-            [&] { BreakIntoPlayersChips(context_.Money.TableBalance, playerChips_); });
+    Guarded(labels::kCreatePlayersChips, [&] {
+        const std::int32_t amount = context_.Money.TableBalance;
+        if (amount == playersAmount_) return;
+        BreakIntoPlayersChips(amount, playerChips_);
+        playersAmount_ = amount;
+    });
 }
 
 void TableChips::DrawPlayersChips() {
@@ -71,9 +75,12 @@ std::int32_t TableChips::CircleAmount(bool reset) const {
 
 void TableChips::CreateBettedChips(bool reset) {
     Guarded(labels::kCreateBettedChips, [&] {
+        const std::int32_t amount = CircleAmount(reset);
+        if (betChipsExist_ && amount == betAmount_) return;
         betChips_.Clear();
         betChipsExist_ = true;
-        betChips_.AddGreedy(CircleAmount(reset));
+        betChips_.AddGreedy(amount);
+        betAmount_ = amount;
     });
 }
 
@@ -90,12 +97,15 @@ void TableChips::DiscardBetChips() {
     DrawBettedChips(true);
     betChips_.Clear();
     betChipsExist_ = false;
+    betAmount_ = -1;
 }
 
 void TableChips::CreateInsuranceChips(std::int32_t amount) {
     Guarded(labels::kCreateInsuranceChips, [&] {
+        if (amount == insuranceAmount_) return;
         insuranceChips_.Clear();
         insuranceChips_.AddGreedy(amount);
+        insuranceAmount_ = amount;
     });
 }
 
@@ -116,6 +126,7 @@ void TableChips::AdjustPlayersBet(std::int16_t button, std::int32_t amount) {
             betChipsExist_ = true;
             state_.ChipsOnCircle = false;
         }
+        betAmount_ = -1;
         const TableSettings& settings = context_.Settings();
         if (button == 1) {
             if (state_.CurrentBet + amount <= settings.TableMax &&

@@ -81,6 +81,11 @@ private:
     cChips insuranceChips_;
     bool betChipsExist_ = false;
     bool circleShowsChips_ = false;
+    // The amounts the collections were last broken from; the same amount gives the
+    // same chips, so they are not built again.
+    std::int32_t playersAmount_ = -1;
+    std::int32_t betAmount_ = -1;  // -1: BetChips holds chips picked one by one
+    std::int32_t insuranceAmount_ = -1;
 };
 
 }  // namespace fw

@@ -1,0 +1,195 @@
+// How many hands the round engine settles per second on one core with no window:
+// random rounds (random legal plays, every house rule of a typical table) through
+// the engine's own procedures, every port a null one. Run by hand:
+//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DFELTWISE_BUILD_BENCH=ON
+//   cmake --build build-bench --target engine_bench
+//   build-bench/bench/engine_bench
+// The figure to read is hands_per_second; the aim is at least 1 million.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "cards/TableCardsContext.h"
+#include "core/CardImages.h"
+#include "core/Locale.h"
+#include "core/Pauses.h"
+#include "core/Prompts.h"
+#include "core/Randomness.h"
+#include "core/Sounds.h"
+#include "core/TableView.h"
+#include "engine/RoundEngine.h"
+#include "players/PlayerMoney.h"
+#include "players/StatsRecorder.h"
+#include "settings/TableSettings.h"
+#include "table/ChipView.h"
+#include "training/CountingState.h"
+
+namespace {
+
+using namespace fw;
+
+class NullView : public TableView {
+public:
+    void ShowStatus(const std::string&) override {}
+    void ShowWins(const std::string&) override {}
+    void ShowCurrentBalance(const std::string&) override {}
+    void ShowBet(const std::string&) override {}
+    void ShowGambler(const std::string&) override {}
+    void ShowDecks(const std::string&) override {}
+    void ShowTrainingMode(const std::string&) override {}
+    void ShowCurrentCount(const std::string&) override {}
+    void ShowHandTotal(const std::string&) override {}
+    void SetHandTotalVisible(bool) override {}
+    void SetTextColor(DisplayArea, std::uint32_t) override {}
+    void SetCutCardVisible(bool) override {}
+    void ShowDeckStatus(int, const std::string&) override {}
+    int DeckStatusBarWidth() const override { return 100; }
+    void SetShufflePointMarker(int) override {}
+    void SetShufflePointMarkerVisible(bool) override {}
+    void SetSideBetAreaVisible(SideBetArea, bool) override {}
+    void BringSideBetAreaToFront(SideBetArea) override {}
+    void ClearFelt() override {}
+    void ClearChipArea() override {}
+    void Repaint() override {}
+};
+
+class NullImages : public CardImages {
+public:
+    void InitializeDeck() override {}
+    void SetCardStatus(int, int) override {}
+    void DealCard(CardSurface, int, int, int) override {}
+    void DrawCard(CardSurface, int, int, int) override {}
+    void SetCurrentBack(int) override {}
+    void DrawBack(CardSurface, int, int, int) override {}
+};
+
+class NullSounds : public Sounds {
+public:
+    void PlayEffect(const std::string&) override {}
+    void SetMidiVolume(unsigned int) override {}
+};
+
+// Answers every question with a coin toss: insurance is sometimes taken.
+class CoinPrompts : public Prompts {
+public:
+    explicit CoinPrompts(std::mt19937& rng) : rng_(rng) {}
+    void ShowMessage(const std::string&, const std::string&, bool) override {}
+    void ShowNotice(const std::string&, int) override {}
+    bool AskYesNo(const std::string&, const std::string&) override { return (rng_() & 1u) != 0; }
+    void Inform(const std::string&, const std::string&, PromptIcon) override {}
+
+private:
+    std::mt19937& rng_;
+};
+
+class NoWaits : public Pauses {
+public:
+    void Wait(int) override {}
+};
+
+class NullStats : public StatsRecorder {
+public:
+    void UpdatePlayerStats(std::int16_t, bool) override {}
+    void SetSideBetStatAmount(std::int32_t) override {}
+};
+
+class NullChips : public ChipView {
+public:
+    void DrawPlayersChips(const cChips&) override {}
+    void DrawBettedChips(const cChips&) override {}
+    void DrawInsuranceChips(const cChips&) override {}
+    void ShowSideBetAmount(SideBetArea, const std::string&) override {}
+    void ShowOverUnderMark(int, bool) override {}
+    void ShowSideBetOutcome(SideBetArea, SideBetOutcome) override {}
+};
+
+class FastRandom : public Randomness {
+public:
+    explicit FastRandom(std::mt19937& rng) : rng_(rng) {}
+    void Reseed() override {}
+    float Next() override { return std::generate_canonical<float, 24>(rng_) * 0.99999f; }
+
+private:
+    std::mt19937& rng_;
+};
+
+TableSettings BenchRules() {
+    TableSettings s;
+    s.NumDecks = 6;
+    s.ShufflePointText = "1/4 Cards Remaining";
+    s.TableMin = 5;
+    s.TableMax = 500;
+    s.BetIncrement = 5;
+    s.SplitBase = 1;
+    s.NumSplits = 3;
+    s.DoubleDown = 1;
+    s.DealerPeeks = 2;
+    s.Surrender = 2;
+    s.Sidebet = 3;
+    s.DoubleDownAfterSplit = 1;
+    s.DoubleDownSoft = 1;
+    s.HitSoft17 = 1;
+    s.Insurance = 1;
+    s.ShowHandTotals = 1;
+    return s;
+}
+
+void BM_RandomRounds(benchmark::State& state) {
+    std::mt19937 rng(12345);
+    TableSettings settings = BenchRules();
+    CountingState counting;
+    NullImages images;
+    NullSounds sounds;
+    NullView view;
+    FastRandom random(rng);
+    TableCardsContext cards(settings, counting, images, sounds, view, random);
+    PlayerMoney money;
+    CoinPrompts prompts(rng);
+    NoWaits waits;
+    NullStats stats;
+    NullChips chips;
+    Locale locale;
+    RoundEngine engine(RoundContext(cards, money, prompts, waits, stats, chips, locale));
+    engine.NewGame();
+
+    std::int64_t hands = 0;
+    for (auto _ : state) {
+        // A dry table is refilled, as a top-up would; a new game would rebuild the shoe
+        // and measure that instead of rounds.
+        if (money.TableBalance < 10) money.TableBalance += 100;
+        if ((rng() & 7u) == 0) engine.Chips().RaiseSideBet();
+        engine.Chips().PlaceBet();
+        engine.NewHand();
+        for (int plays = 0; engine.State().HandInPlay && plays < 40; ++plays) {
+            const unsigned roll = rng() % 100;
+            const std::int16_t button = roll < 35 ? 1 : roll < 75 ? 2 : roll < 85 ? 3 : roll < 95 ? 4 : 5;
+            engine.ActionButtonUp(button, 0);
+        }
+        hands += static_cast<std::int64_t>(engine.LastRound().Hands.size());
+    }
+    state.counters["hands_per_second"] = benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RandomRounds)->MinTime(2.0);
+
+std::string Processor() {
+    std::ifstream info("/proc/cpuinfo");
+    for (std::string line; std::getline(info, line);)
+        if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
+    return "unknown processor";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::printf("machine: %s, %u logical cores (nproc); the benchmark uses one\n", Processor().c_str(),
+                std::thread::hardware_concurrency());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
