@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "core/Character.h"
+#include "core/Locale.h"
 #include "core/Prompts.h"
 #include "core/StoredPath.h"
 #include "players/PlayerMoney.h"
-#include "players/PlayerStatsTexts.h"
 #include "settings/CIniManager.h"
 #include "settings/TableSettings.h"
 
@@ -20,7 +20,7 @@ struct BankContext {
     PlayerMoney& money;                        // balances shared with the round engine
     const TableSettings& settings;             // Debug
     Prompts& prompts;                          // "Attention" boxes and questions
-    StatsLocale locale;                        // percentages and currency in the user's locale
+    const Locale& locale;                      // percentages and currency in the user's locale
 
     // The round engine: whether a hand is in play, and a new game, told whether to
     // skip its question about finishing the hand.

@@ -1,6 +1,5 @@
 #include "players/BankLook.h"
 
-#include <QLocale>
 #include <QPushButton>
 
 #include "table/ShadowLabel.h"
@@ -39,17 +38,6 @@ QPushButton* BankLook::Button(QWidget* owner, const char* name, const QString& t
     button->setToolTip(toolTip);
     button->setAutoDefault(false);
     return button;
-}
-
-StatsLocale BankLook::UserLocale() {
-    StatsLocale locale;
-    const QLocale user;
-    locale.decimalSeparator = QString(user.decimalPoint()).toStdString();
-    const QString symbol = user.currencySymbol().isEmpty() ? QStringLiteral("$") : user.currencySymbol();
-    locale.currency = [user, symbol](std::int32_t amount) {
-        return user.toCurrencyString(static_cast<double>(amount), symbol, 2).toStdString();
-    };
-    return locale;
 }
 
 }  // namespace fw

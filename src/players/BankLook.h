@@ -4,7 +4,6 @@
 #include <QRect>
 #include <QString>
 
-#include "players/PlayerStatsTexts.h"
 
 class QPushButton;
 class QWidget;
@@ -14,7 +13,7 @@ namespace fw {
 class ShadowLabel;
 
 // The look the bank and the player dialog share: the green of the felt, engraved
-// captions, and their buttons; and how they write money in the user's locale.
+// captions, and their buttons.
 class BankLook {
 public:
     static QColor Green() { return QColor(0x00, 0x80, 0x00); }
@@ -27,10 +26,6 @@ public:
                                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     static QPushButton* Button(QWidget* owner, const char* name, const QString& text, QRect geometry,
                                const QString& toolTip = {});
-
-    // Percentages and currency as the user's locale writes them; "$" where the locale
-    // names no currency.
-    static StatsLocale UserLocale();
 };
 
 }  // namespace fw

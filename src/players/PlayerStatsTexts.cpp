@@ -41,8 +41,8 @@ std::int64_t ScaledRatio(std::int64_t count, std::int64_t total, std::int64_t sc
 
 std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-std::string CountWithPercent(std::int32_t count, std::int64_t total, const StatsLocale& locale) {
-    return std::to_string(count) + " (" + PercentWithDecimals(count, total, locale.decimalSeparator) + ")";
+std::string CountWithPercent(std::int32_t count, std::int64_t total, const Locale& locale) {
+    return std::to_string(count) + " (" + PercentWithDecimals(count, total, locale.DecimalSeparator) + ")";
 }
 }  // namespace
 
@@ -58,7 +58,7 @@ std::string WholePercent(std::int64_t count, std::int64_t total) {
 }
 
 PlayerStatsTexts PlayerStatsTexts::FromStats(const std::string& name, const PlayerStats& stats,
-                                             const StatsLocale& locale) {
+                                             const Locale& locale) {
     const std::int64_t hands = std::int64_t{stats.Wins} + stats.Losses + stats.Pushes;
     const std::int64_t s7Bets = std::int64_t{stats.S7Wins} + stats.S7Losses;
     const std::int64_t ouBets = std::int64_t{stats.OUWins} + stats.OULosses;
@@ -71,10 +71,10 @@ PlayerStatsTexts PlayerStatsTexts::FromStats(const std::string& name, const Play
     texts.Pushes = CountWithPercent(stats.Pushes, hands, locale);
     texts.BlackJacks = CountWithPercent(stats.BlackJacks, hands, locale);
     texts.Surrenders = CountWithPercent(stats.Surrenders, hands, locale);
-    texts.CurrentBalance = locale.currency(stats.CurrentBalance);
-    texts.CurrentStake = locale.currency(stats.CurrentStake);
-    texts.BalanceHigh = locale.currency(stats.BalanceHigh);
-    texts.BalanceLow = locale.currency(stats.BalanceLow);
+    texts.CurrentBalance = FormatCurrency(locale, stats.CurrentBalance);
+    texts.CurrentStake = FormatCurrency(locale, stats.CurrentStake);
+    texts.BalanceHigh = FormatCurrency(locale, stats.BalanceHigh);
+    texts.BalanceLow = FormatCurrency(locale, stats.BalanceLow);
     texts.S7_Wins = "$" + std::to_string(stats.S7_WinAmount);
     texts.S7_Losses = "$" + std::to_string(stats.S7_LossAmount);
     texts.OU_Wins = "$" + std::to_string(stats.OU_WinAmount);
@@ -93,11 +93,11 @@ void PlayerStatsTexts::Clear() {
         *text = "0";
 }
 
-void PlayerStatsTexts::ShowReset(const std::string& name, const StatsLocale& locale) {
+void PlayerStatsTexts::ShowReset(const std::string& name, const Locale& locale) {
     Clear();
     Name = name;
-    CurrentBalance = BalanceHigh = BalanceLow = locale.currency(1000);
-    CurrentStake = locale.currency(100);
+    CurrentBalance = BalanceHigh = BalanceLow = FormatCurrency(locale, 1000);
+    CurrentStake = FormatCurrency(locale, 100);
     for (std::string* text : {&S7_Wins, &S7_WinsP, &S7_Losses, &S7_LossesP, &OU_Wins, &OU_WinsP, &OU_Losses,
                               &OU_LossesP})
         *text = "0";

@@ -1,21 +1,15 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "core/Locale.h"
+
 namespace fw {
 
 struct PlayerStats;
-
-// How numbers read in the user's locale: the decimal separator of percentages and the
-// currency text of an amount ("$1,000.00" in a US locale).
-struct StatsLocale {
-    std::string decimalSeparator = ".";
-    std::function<std::string(std::int32_t)> currency;
-};
 
 // The texts of the bank's statistics labels, one field per label.
 struct PlayerStatsTexts {
@@ -26,14 +20,14 @@ struct PlayerStatsTexts {
 
     // What a player's statistics show: counts with their share of the hands played
     // (wins + losses + pushes), balances as currency, side bets in dollars and percent.
-    static PlayerStatsTexts FromStats(const std::string& name, const PlayerStats& stats, const StatsLocale& locale);
+    static PlayerStatsTexts FromStats(const std::string& name, const PlayerStats& stats, const Locale& locale);
 
     // Empty name and "0" for every count and amount of the player; the side-bet
     // columns keep what they showed.
     void Clear();
 
     // What a freshly reset player shows.
-    void ShowReset(const std::string& name, const StatsLocale& locale);
+    void ShowReset(const std::string& name, const Locale& locale);
 };
 
 // Each label's objectName with the field that holds its text.

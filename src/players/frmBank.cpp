@@ -21,11 +21,6 @@ constexpr int kRow = 20;
 constexpr int kListWidth = 140;
 constexpr int kPanelLeft = 12 + kListWidth + 8;
 
-BankContext WithLocale(BankContext context) {
-    if (!context.locale.currency) context.locale = BankLook::UserLocale();
-    return context;
-}
-
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
@@ -108,7 +103,7 @@ constexpr const char* kHelpSpeech[] = {
 
 frmBank::frmBank(QWidget* parent, BankContext& context)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(WithLocale(context)),
+      context_(context),
       bank_(context_) {
     setObjectName("frmBank");
     setWindowTitle("Bank/Player Statistics");

@@ -39,7 +39,7 @@ private:
     void OnHelp();
     bool CharacterBusy() const { return context_.characterBusy(); }
 
-    BankContext context_;  // the caller's, with the user's locale filled in when it gave none
+    BankContext& context_;
     Bank bank_;
     QListWidget* lstNames_ = nullptr;
     HelpImage* imgHelp_ = nullptr;

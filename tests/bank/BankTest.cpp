@@ -23,18 +23,13 @@ protected:
     test::ErrorRecorder errors;
     bool handInPlay = false;
     std::vector<bool> newGames;  // the skip flag of every new game started
-    BankContext context{paths, mainSettings, gamblerFile, money, settings, prompts, PlainLocale()};
+    Locale locale;  // dollars, as in a US locale
+    BankContext context{paths, mainSettings, gamblerFile, money, settings, prompts, locale};
 
     void SetUp() override {
         mainSettings.Init((app.Path() / "Data" / "MRV.DAT").string());
         context.handInPlay = [this] { return handInPlay; };
         context.newGame = [this](bool skip) { newGames.push_back(skip); };
-    }
-
-    static StatsLocale PlainLocale() {
-        StatsLocale locale;
-        locale.currency = [](std::int32_t amount) { return "$" + std::to_string(amount) + ".00"; };
-        return locale;
     }
 
     void WritePlayers(const std::string& gamblers, const std::string& current) {
@@ -74,7 +69,7 @@ TEST_F(BankTest, OpensOnTheCurrentPlayerWithTheirStatistics) {
     EXPECT_EQ(bank.SelectedIndex(), 1);
     EXPECT_EQ(bank.Stats().Name, "Bob");
     EXPECT_EQ(bank.Stats().Wins, "3 (75.00%)");
-    EXPECT_EQ(bank.Stats().CurrentBalance, "$1250.00");
+    EXPECT_EQ(bank.Stats().CurrentBalance, "$1,250.00");
     EXPECT_TRUE(errors.reports.empty());
 }
 
@@ -222,7 +217,7 @@ TEST_F(BankTest, ResettingWritesTheFileAfresh) {
     EXPECT_EQ(Key("Ann.GAM", "Wins"), "0");
     EXPECT_EQ(Key("Ann.GAM", "S7_WinAmount"), "0");
     EXPECT_EQ(Key("Ann.GAM", "Extra"), "");  // the old file is gone
-    EXPECT_EQ(bank.Stats().CurrentBalance, "$1000.00");
+    EXPECT_EQ(bank.Stats().CurrentBalance, "$1,000.00");
     EXPECT_EQ(bank.Stats().CurrentStake, "$100.00");
     EXPECT_EQ(bank.Stats().S7_Wins, "0");
 }

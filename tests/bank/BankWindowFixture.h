@@ -1,6 +1,5 @@
 #pragma once
 #include <QApplication>
-#include <QLocale>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -13,7 +12,7 @@
 
 namespace fw::test {
 
-// An app folder with players, the bank's context over it, and the US locale.
+// An app folder with players and the bank's context over it.
 class BankWindowFixture : public ::testing::Test {
 protected:
     TempFolder app;
@@ -26,15 +25,14 @@ protected:
     ErrorRecorder errors;
     bool handInPlay = false;
     std::vector<bool> newGames;
-    BankContext context{paths, mainSettings, gamblerFile, money, settings, prompts, {}};
+    Locale locale;  // dollars, as in a US locale
+    BankContext context{paths, mainSettings, gamblerFile, money, settings, prompts, locale};
 
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         mainSettings.Init((app.Path() / "Data" / "MRV.DAT").string());
         context.handInPlay = [this] { return handInPlay; };
         context.newGame = [this](bool skip) { newGames.push_back(skip); };
     }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
     void WritePlayers(const std::string& gamblers, const std::string& current) {
         app.Write("Data/MRV.DAT", "[Gamblers]\r\n" + gamblers + "[CurrentGambler]\r\nCurrentGambler=" + current + "\r\n");

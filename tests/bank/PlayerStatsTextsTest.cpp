@@ -6,11 +6,9 @@
 using namespace fw;
 
 namespace {
-StatsLocale PlainLocale(std::string separator = ".") {
-    StatsLocale locale;
-    locale.decimalSeparator = std::move(separator);
-    locale.currency = [](std::int32_t amount) { return "C" + std::to_string(amount); };
-    return locale;
+// A locale unlike the default one, so its marks are seen to be used.
+Locale PlainLocale(std::string separator = ".") {
+    return Locale{"EUR ", separator, separator == "," ? "." : ","};
 }
 }  // namespace
 
@@ -58,8 +56,8 @@ TEST(PlayerStatsTexts, ShowsCountsWithTheirShareOfWinsLossesAndPushes) {
     EXPECT_EQ(texts.Pushes, "0 (00,00%)");
     EXPECT_EQ(texts.BlackJacks, "1 (25,00%)");
     EXPECT_EQ(texts.Surrenders, "0 (00,00%)");
-    EXPECT_EQ(texts.CurrentBalance, "C1250");
-    EXPECT_EQ(texts.BalanceLow, "C-5");
+    EXPECT_EQ(texts.CurrentBalance, "EUR 1.250,00");
+    EXPECT_EQ(texts.BalanceLow, "(EUR 5,00)");
     EXPECT_EQ(texts.S7_Wins, "$500");
     EXPECT_EQ(texts.S7_WinsP, "33%");
     EXPECT_EQ(texts.S7_Losses, "$10");
@@ -84,10 +82,10 @@ TEST(PlayerStatsTexts, ClearingKeepsTheSideBetColumnsAndResetShowsAFreshPlayer) 
 
     texts.ShowReset("Ann", PlainLocale());
     EXPECT_EQ(texts.Name, "Ann");
-    EXPECT_EQ(texts.CurrentBalance, "C1000");
-    EXPECT_EQ(texts.BalanceHigh, "C1000");
-    EXPECT_EQ(texts.BalanceLow, "C1000");
-    EXPECT_EQ(texts.CurrentStake, "C100");
+    EXPECT_EQ(texts.CurrentBalance, "EUR 1,000.00");
+    EXPECT_EQ(texts.BalanceHigh, "EUR 1,000.00");
+    EXPECT_EQ(texts.BalanceLow, "EUR 1,000.00");
+    EXPECT_EQ(texts.CurrentStake, "EUR 100.00");
     EXPECT_EQ(texts.Hands, "0");
     EXPECT_EQ(texts.OU_Wins, "0");
     EXPECT_EQ(texts.S7_LossesP, "0");
