@@ -11,6 +11,10 @@ namespace fw {
 
 int Main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The layouts assume Arial's metrics, which Liberation Sans shares.
+    QFont font = QApplication::font();
+    font.setFamily("Liberation Sans");
+    QApplication::setFont(font);
     SingleInstanceGuard guard(SingleInstanceGuard::DefaultFolder(), "feltwise");
     if (!guard.Acquire()) return 0;
     return Guarded("SubMainErr", [&] {

@@ -1,27 +1,35 @@
 #include "shell/FeltwiseApp.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QMenuBar>
-#include <QScreen>
 
+#include "cards/TableCardsContext.h"
+#include "core/Convert.h"
 #include "core/Guarded.h"
-#include "shell/ProductInfo.h"
-#include "shell/SystemLocale.h"
+#include "engine/RoundContext.h"
+#include "engine/RoundEngine.h"
+#include "players/PlayerStatsRecorder.h"
+#include "settings/SettingsLoader.h"
 #include "shell/MainMenu.h"
+#include "shell/ProductInfo.h"
 #include "shell/ScreenSettings.h"
+#include "shell/ShellLoadHooks.h"
 #include "shell/StartupNotices.h"
 #include "shell/SystemInformation.h"
+#include "shell/SystemLocale.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
+#include "table/EngineTableActions.h"
+#include "table/TableWidget.h"
 
 namespace fw {
 
 namespace {
 const char* const kFormLoadLabel = "frmMain.Form_Load";
 const char* const kAttention = "Attention";
+const char* const kFinishHandQuestion =
+    "Do you want to finish this hand?\r\nIf you don't finish playing this hand you will lose all bets on the table.";
 }  // namespace
 
 FeltwiseApp::FeltwiseApp(StartOptions options)
@@ -35,9 +43,13 @@ FeltwiseApp::FeltwiseApp(StartOptions options)
     boxes_.SetOwner(window_.get());
     messageWindow_.SetOwner(window_.get());
     errorReporter_.SetSplashUnloader([this] { UnloadSplash(); });
-    errorReporter_.SetTableShutdown([this] { QMetaObject::invokeMethod(window_.get(), "close", Qt::QueuedConnection); });
+    // The report comes from inside a failing procedure: close once it has unwound.
+    errorReporter_.SetTableShutdown(
+        [this] { QMetaObject::invokeMethod(window_.get(), "close", Qt::QueuedConnection); });
     if (options_.installErrorReporter) errorReporter_.Install();
     cardImages_.setProblemSink([this](const std::string& problem) { cardImagesProblem_ = problem; });
+
+    BuildTable();
     window_->SetUnloadHandler([this] { return Unload(); });
     window_->SetHelpHandler([this] { ShowHelp(); });
     WireMenu();
@@ -45,18 +57,60 @@ FeltwiseApp::FeltwiseApp(StartOptions options)
 
 FeltwiseApp::~FeltwiseApp() {
     UnloadSplash();
-    if (help_) delete help_.data();
+    delete help_.data();
+    // The table's gestures call into the engine: the window goes first.
+    if (table_) table_->setActions(nullptr);
+    window_.reset();
 }
 
-Prompts& FeltwiseApp::StartupPrompts() { return options_.prompts ? *options_.prompts : presenter_; }
+void FeltwiseApp::BuildTable() {
+    table_ = new TableWidget(randomness_);
+    window_->SetTable(table_);
+    TableView& view = table_->tableView();
+
+    cards_ = std::make_unique<TableCardsContext>(settings_, counting_, cardImages_, sounds_, view, randomness_);
+    stats_ = std::make_unique<PlayerStatsRecorder>(files_, settings_, money_, sounds_, Messages());
+
+    RoundContext round(*cards_, money_, Messages(), pauses_, *stats_, table_->chipView(), locale_);
+    round.AppTitle = appTitle_;
+    round.Hooks.CharacterBusy = [this] { return state_.CharacterBusy; };
+    round.Hooks.TourActive = [this] { return state_.TourActive; };
+    round.Hooks.WaitForWizard = [this] { characterHost_.WaitForWizard(); };
+    round.GamblerFile = [this]() -> const CIniManager* { return files_.GamblerFile ? &*files_.GamblerFile : nullptr; };
+    engine_ = std::make_unique<RoundEngine>(round);
+
+    tableActions_ = std::make_unique<EngineTableActions>(*engine_);
+    table_->registerSurfaces(cardImages_);
+    table_->bindRepaint(cardImages_, *cards_, [this] { return engine_->State().ArrowShown; });
+    table_->setActions(tableActions_.get());
+    presenter_.AttachTable(view, windowGeometry_);
+
+    loadHooks_ = std::make_unique<ShellLoadHooks>(view, [this] { UnloadSplash(); });
+    loader_ = std::make_unique<SettingsLoader>(settings_, files_, view, sounds_, cardImages_, *loadHooks_);
+}
+
+void FeltwiseApp::WireMenu() {
+    MainMenu& menu = window_->Menu();
+    menu.Connect("mnuFileItem(0)", [this] { NewGame(); });
+    menu.Connect("mnuFileItem(2)", [this] { window_->close(); });
+    menu.Connect("mnuHelpItem(0)", [this] { ShowHelp(); });
+    menu.Connect("mnuHelpItem(1)", [this] { ShowAbout(); });
+}
+
+Prompts& FeltwiseApp::Messages() { return options_.prompts ? *options_.prompts : presenter_; }
 
 MessageBoxes& FeltwiseApp::Boxes() { return options_.boxes ? *options_.boxes : boxes_; }
 
 bool FeltwiseApp::Start() {
     ShowSplash();
-    if (FormLoad() == LoadOutcome::Stopped) return false;
+    const LoadOutcome outcome = FormLoad();
+    if (outcome == LoadOutcome::Stopped) return false;
     UnloadSplash();
     window_->show();
+    table_->setFocus();
+    // The notices wait for the table, so the player sees where they are.
+    if (outcome == LoadOutcome::Completed)
+        ShowStartupNotices(settings_, display_, state_.TourActive, Messages(), appTitle_);
     return true;
 }
 
@@ -70,10 +124,15 @@ void FeltwiseApp::UnloadSplash() {
     if (splash_) splash_->close();
 }
 
+// The table window's load, up to the notices. A failure is reported and ends the load;
+// the table still opens. The fatal checks end the program instead.
 FeltwiseApp::LoadOutcome FeltwiseApp::FormLoad() {
     return Guarded(kFormLoadLabel, [&] {
         locale_ = SystemLocale();
+        TableView& view = table_->tableView();
+        view.SetShufflePointMarkerVisible(false);
         files_.BindMainSettings();
+        loader_->LoadRulesAndOptions();
 
         cardImagesProblem_.clear();
         cardImages_.InitializeDeck();
@@ -87,6 +146,8 @@ FeltwiseApp::LoadOutcome FeltwiseApp::FormLoad() {
             return LoadOutcome::Stopped;
         }
         cardImages_.SetCurrentBack(settings_.DeckBack);
+        engine_->UpdateStatus("Start a New Game");
+        engine_->ResetFelt();
 
         UnloadSplash();
         if (auto stop = CheckColourDepth(display_.colourDepth, appTitle_)) {
@@ -96,8 +157,7 @@ FeltwiseApp::LoadOutcome FeltwiseApp::FormLoad() {
         if (auto high = HighColorFor(display_.colourDepth)) highColor_ = *high;
         window_->Menu().FinishSetUp(appTitle_);
         CentreTableWindow();
-        ShowStartupNotices(settings_, display_, state_.TourActive, StartupPrompts(), appTitle_);
-        return LoadOutcome::Opened;
+        return LoadOutcome::Completed;
     });
 }
 
@@ -115,20 +175,38 @@ void FeltwiseApp::CentreTableWindow() {
     window_->move(place.left, place.top);
 }
 
-void FeltwiseApp::WireMenu() {
-    MainMenu& menu = window_->Menu();
-    menu.Connect("mnuFileItem(2)", [this] { window_->close(); });
-    menu.Connect("mnuHelpItem(0)", [this] { ShowHelp(); });
-    menu.Connect("mnuHelpItem(1)", [this] { ShowAbout(); });
-}
+void FeltwiseApp::NewGame() { engine_->NewGame(); }
 
+// Leaving in mid-hand may be taken back; otherwise a bet lying on the circle between
+// rounds returns to the balance (the bets of a round abandoned without a player are
+// simply lost). Shut-down ignores failures: the window closes whatever happens.
 bool FeltwiseApp::Unload() {
+    bool keepPlaying = false;
+    IgnoringErrors([&] {
+        const RoundState& round = engine_->State();
+        if (round.HandInPlay && files_.GamblerFile) {
+            keepPlaying = Messages().AskYesNo(kFinishHandQuestion, kAttention);
+            if (!keepPlaying) ForgetUnfinishedHands();
+        } else if (round.ChipsOnCircle && !round.HandInPlay) {
+            engine_->RemoveBetPlayed();
+            stats_->UpdatePlayerStats(kStatsNothing, false);
+        }
+    });
+    if (keepPlaying) return false;
     Terminate();
     return true;
 }
 
+// The abandoned hands were counted as played when dealt; they leave the count again.
+void FeltwiseApp::ForgetUnfinishedHands() {
+    const CIniManager& player = *files_.GamblerFile;
+    const std::int32_t hands = ToInt32(player.GetSetting("Gambler", "Hands", "0"));
+    player.SaveSetting("Gambler", "Hands", NumberText(hands - engine_->PlayerHands().Count()));
+}
+
 void FeltwiseApp::Terminate() {
     IgnoringErrors([&] { UnloadSplash(); });
+    IgnoringErrors([&] { messageWindow_.Unload(); });
     IgnoringErrors([&] {
         for (QWidget* other : QApplication::topLevelWidgets())
             if (other != window_.get() && other->isVisible()) other->close();

@@ -3,9 +3,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/ClockRandomness.h"
 #include "core/Locale.h"
+#include "platform/QtCardImages.h"
+#include "platform/QtPauses.h"
+#include "players/PlayerMoney.h"
 #include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"
 #include "shell/CharacterHost.h"
@@ -17,23 +21,29 @@
 #include "shell/QtMessageWindow.h"
 #include "shell/QtWindowGeometry.h"
 #include "shell/ShellState.h"
+#include "shell/SilentSounds.h"
 #include "shell/StartupChecks.h"
-#include "platform/QtCardImages.h"
-#include "platform/QtPauses.h"
+#include "training/CountingState.h"
 
 namespace fw {
 
+class EngineTableActions;
+class PlayerStatsRecorder;
+class RoundEngine;
+class SettingsLoader;
+class ShellLoadHooks;
+class TableWidget;
 class frmHelp;
 class frmMain;
 class frmSplash;
-class Prompts;
+struct TableCardsContext;
 
 // How the program is started; tests change the defaults.
 struct StartOptions {
     std::filesystem::path appFolder;
-    // Where start-up's notices and questions go; none: the message presenter.
+    // Where notices and questions go; none: the message presenter.
     Prompts* prompts = nullptr;
-    // Where start-up's fatal-stop boxes and the About box's boxes go; none: real boxes.
+    // Where the fatal-stop boxes and the About box's boxes go; none: real boxes.
     MessageBoxes* boxes = nullptr;
     // Whether the error report box becomes the error sink (tests keep their recorder).
     bool installErrorReporter = true;
@@ -55,33 +65,39 @@ public:
     // (the player has been told why); the program should then end.
     bool Start();
 
+    // What closing the table window asks first; false keeps the table open.
+    bool Unload();
+    // Releases what outlives the table window: the other windows, the splash.
+    void Terminate();
+
+    void NewGame();
+    void ShowAbout();
+    void ShowHelp();
+
     frmMain& MainWindow() { return *window_; }
+    TableWidget& Table() { return *table_; }
+    RoundEngine& Engine() { return *engine_; }
     TableSettings& Settings() { return settings_; }
     ShellState& State() { return state_; }
+    SettingsFiles& Files() { return files_; }
     const std::string& AppTitle() const { return appTitle_; }
     const Locale& Marks() const { return locale_; }
     const DisplayFacts& Display() const { return display_; }
     std::optional<bool> HighColor() const { return highColor_; }
-    const SettingsFiles& Files() const { return files_; }
-
-    // What closing the table window asks first; false keeps the table open.
-    bool Unload();
-    // Releases everything that outlives the table window: other windows, the music.
-    void Terminate();
-
-    void ShowAbout();
-    void ShowHelp();
 
 private:
-    enum class LoadOutcome { Opened, Stopped };
+    // A failed load is interrupted: the table opens without the load's later steps.
+    enum class LoadOutcome { Interrupted, Completed, Stopped };
 
+    void BuildTable();
+    void WireMenu();
     LoadOutcome FormLoad();
     void ShowSplash();
     void UnloadSplash();
     void FatalStop(const fw::FatalStop& stop);
-    void WireMenu();
     void CentreTableWindow();
-    Prompts& StartupPrompts();
+    void ForgetUnfinishedHands();
+    Prompts& Messages();
     MessageBoxes& Boxes();
 
     StartOptions options_;
@@ -89,9 +105,10 @@ private:
     Locale locale_;
     ShellState state_;
     TableSettings settings_;
+    CountingState counting_;
+    PlayerMoney money_;
     DisplayFacts display_;
     std::optional<bool> highColor_;
-
     SettingsFiles files_;
 
     QtClipboard clipboard_;
@@ -106,9 +123,18 @@ private:
     QtCardImages cardImages_;
     QtPauses pauses_;
     ClockRandomness randomness_;
+    SilentSounds sounds_;
     std::string cardImagesProblem_;
 
     std::unique_ptr<frmMain> window_;
+    TableWidget* table_ = nullptr;  // owned by the window
+    std::unique_ptr<TableCardsContext> cards_;
+    std::unique_ptr<PlayerStatsRecorder> stats_;
+    std::unique_ptr<RoundEngine> engine_;
+    std::unique_ptr<EngineTableActions> tableActions_;
+    std::unique_ptr<ShellLoadHooks> loadHooks_;
+    std::unique_ptr<SettingsLoader> loader_;
+
     QPointer<frmSplash> splash_;
     QPointer<frmHelp> help_;
 };

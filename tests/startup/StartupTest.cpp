@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "doubles/ErrorRecorder.h"
+#include "doubles/ScriptedPrompts.h"
+#include "doubles/TempFolder.h"
+#include "shell/FeltwiseApp.h"
+#include "shell/frmMain.h"
+#include "startup/RecordingBoxes.h"
+
+namespace fw {
+namespace {
+
+class Startup : public testing::Test {
+protected:
+    std::unique_ptr<FeltwiseApp> Build(std::optional<DisplayFacts> display = DisplayFacts{}) {
+        StartOptions options;
+        options.appFolder = folder.Path();
+        options.prompts = &prompts;
+        options.boxes = &boxes;
+        options.installErrorReporter = false;
+        options.showSplash = false;
+        options.display = display;
+        return std::make_unique<FeltwiseApp>(options);
+    }
+
+    std::vector<int> NoticesShown() const {
+        std::vector<int> ids;
+        for (const auto& said : prompts.said)
+            if (said.kind == "notice") ids.push_back(said.messageId);
+        return ids;
+    }
+
+    test::TempFolder folder;
+    test::ErrorRecorder errors;
+    test::ScriptedPrompts prompts;
+    test::RecordingBoxes boxes;
+};
+
+TEST_F(Startup, WithNoDataFolderOpensTheTableOnDefaults) {
+    auto app = Build();
+    ASSERT_TRUE(app->Start());
+    EXPECT_TRUE(errors.reports.empty()) << errors.Labels().front();
+    EXPECT_TRUE(app->MainWindow().isVisible());
+    const TableSettings& s = app->Settings();
+    EXPECT_EQ(s.NumDecks, 1);
+    EXPECT_EQ(s.TableMin, 5);
+    EXPECT_EQ(s.TableMax, 1000);
+    EXPECT_EQ(s.DeckBack, 6);
+    EXPECT_EQ(s.DealDelayLong, 500);
+    EXPECT_EQ(s.AgentChar, 1);
+    EXPECT_FALSE(s.TrainingMode);
+    // A fresh start invites to the tours, and only that.
+    EXPECT_EQ(NoticesShown(), std::vector<int>{1});
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(Startup, WithAnEmptySettingsFileOpensTheTableOnDefaults) {
+    folder.Write("Data/MRV.DAT", "");
+    auto app = Build();
+    ASSERT_TRUE(app->Start());
+    EXPECT_TRUE(errors.reports.empty());
+    EXPECT_EQ(app->Settings().NumSplits, 4);
+    EXPECT_EQ(app->Settings().ShufflePointText, "1/3 Cards Remaining");
+}
+
+struct DamagedCase {
+    const char* name;
+    const char* content;
+    bool reported;
+    int hitSoft17;
+    int dealDelayLong;
+};
+
+class DamagedSettings : public Startup, public testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedSettings, AreReportedUnderTheLoadAndTheRestIsRead) {
+    folder.Write("Data/MRV.DAT", GetParam().content);
+    auto app = Build();
+    ASSERT_TRUE(app->Start());
+    EXPECT_TRUE(app->MainWindow().isVisible());
+    EXPECT_EQ(!errors.reports.empty(), GetParam().reported);
+    // The load reports its own steps; the game options it reads again on the way
+    // report under the options' reader.
+    for (const auto& label : errors.Labels())
+        EXPECT_TRUE(label == "theGame.LoadRulesAndOptions" || label == "frmGameOptions.LoadValues") << label;
+    if (GetParam().reported) {
+        EXPECT_EQ(errors.Labels().front(), "theGame.LoadRulesAndOptions");
+    }
+    // Keys that were fine, and the defaults of keys that were missing.
+    EXPECT_EQ(app->Settings().HitSoft17, GetParam().hitSoft17);
+    EXPECT_EQ(app->Settings().DealDelayLong, GetParam().dealDelayLong);
+    EXPECT_EQ(app->Settings().BetIncrement, 5);
+    EXPECT_EQ(app->Settings().Insurance, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSettings,
+    testing::Values(
+        DamagedCase{"NotNumbers",
+                    "[Options]\r\nAgentChar=Merlin\r\nNumDecks=six\r\nDealSpeed=Slow\r\n"
+                    "[House Rules]\r\nHitSoft17=1\r\n",
+                    true, 1, 2000},
+        DamagedCase{"OutOfRange", "[Options]\nNumDecks=99999\nTableMin=99999999999\nDealSpeed=Slow\n"
+                                  "[House Rules]\nHitSoft17=1\nSplitBase=-40000\n",
+                    true, 1, 2000},
+        DamagedCase{"MixedLineEnds", "[Options]\r\nDealSpeed=Slow\n\r\n[House Rules]\nHitSoft17=1\r\n", false, 1, 2000},
+        DamagedCase{"OptionsInAMissingFolder",
+                    "[Options]\r\nGameOptions=\\Nowhere\\Table.OPT\r\nHouseRules=\\DATA\\Gone.HRL\r\n"
+                    "DealSpeed=Slow\r\n[House Rules]\r\nHitSoft17=1\r\n",
+                    false, 0, 500}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fw
