@@ -107,17 +107,23 @@ public:
     void ShowSideBetOutcome(SideBetArea, SideBetOutcome) override {}
 };
 
+// The shoe's numbers from a small, fast generator (xorshift64*): the randomness port
+// is a port like the others, and its cost is not the engine's.
 class FastRandom : public Randomness {
 public:
-    explicit FastRandom(std::mt19937& rng) : rng_(rng) {}
     void Reseed() override {}
-    float Next() override { return std::generate_canonical<float, 24>(rng_) * 0.99999f; }
+    float Next() override {
+        state_ ^= state_ >> 12;
+        state_ ^= state_ << 25;
+        state_ ^= state_ >> 27;
+        return static_cast<float>((state_ * 2685821657736338717ull) >> 40) / 16777216.0f;
+    }
 
 private:
-    std::mt19937& rng_;
+    std::uint64_t state_ = 0x9E3779B97F4A7C15ull;
 };
 
-TableSettings BenchRules() {
+TableSettings BenchRules(bool showHandTotals) {
     TableSettings s;
     s.NumDecks = 6;
     s.ShufflePointText = "1/4 Cards Remaining";
@@ -134,18 +140,20 @@ TableSettings BenchRules() {
     s.DoubleDownSoft = 1;
     s.HitSoft17 = 1;
     s.Insurance = 1;
-    s.ShowHandTotals = 1;
+    s.ShowHandTotals = showHandTotals ? 1 : 0;
     return s;
 }
 
+// Argument 1: the hand-total label is kept up as every card falls (the option shown);
+// 0: it is hidden, as with no window at all.
 void BM_RandomRounds(benchmark::State& state) {
     std::mt19937 rng(12345);
-    TableSettings settings = BenchRules();
+    TableSettings settings = BenchRules(state.range(0) != 0);
     CountingState counting;
     NullImages images;
     NullSounds sounds;
     NullView view;
-    FastRandom random(rng);
+    FastRandom random;
     TableCardsContext cards(settings, counting, images, sounds, view, random);
     PlayerMoney money;
     CoinPrompts prompts(rng);
@@ -173,7 +181,7 @@ void BM_RandomRounds(benchmark::State& state) {
     }
     state.counters["hands_per_second"] = benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RandomRounds)->MinTime(2.0);
+BENCHMARK(BM_RandomRounds)->ArgName("hand_totals")->Arg(1)->Arg(0);
 
 std::string Processor() {
     std::ifstream info("/proc/cpuinfo");

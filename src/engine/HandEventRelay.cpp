@@ -12,7 +12,11 @@ namespace {
 const std::string kChipsSound = "chips.wav";
 }
 
-void HandEventRelay::OnCardAdded(cHand&, const cCard&) { RefreshHandTotals(context_.Cards); }
+void HandEventRelay::OnCardAdded(cHand&, const cCard&) { RefreshHandTotalsIfShown(); }
+
+void HandEventRelay::RefreshHandTotalsIfShown() {
+    if (handTotalsShown_) RefreshHandTotals(context_.Cards);
+}
 
 void HandEventRelay::OnPaidIn(cHand&, std::int16_t) {
     PlayChipsSound();

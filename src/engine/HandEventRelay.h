@@ -21,6 +21,11 @@ public:
     void OnPaidOut(cHand& hand, bool blackJack) override;
     void OnHandAdded(cHands& hands, cHand& hand) override;
 
+    // Whether the hand-total label shows this round; while it is hidden its text is
+    // not kept up (the first card of a round that shows it sets it again).
+    void SetHandTotalsShown(bool shown) { handTotalsShown_ = shown; }
+    void RefreshHandTotalsIfShown();
+
 private:
     void PlayChipsSound();
 
@@ -28,6 +33,7 @@ private:
     RoundState& state_;
     TableChips& chips_;
     TableLabels& labels_;
+    bool handTotalsShown_ = true;
 };
 
 }  // namespace fw

@@ -1,6 +1,5 @@
 #include "engine/RoundEngine.h"
 
-#include "cards/HandTotalTexts.h"
 #include "cards/ToughHands.h"
 #include "core/AppError.h"
 #include "core/Convert.h"
@@ -309,7 +308,9 @@ void RoundEngine::NewHand() {
         record_ = RoundRecord{};
         if (!playerHands_->Add()) throw AppError(kObjectNotSet);
         settled_.assign(1, false);
-        context_.View().SetHandTotalVisible(context_.Settings().ShowHandTotals == 1);
+        const bool showTotals = context_.Settings().ShowHandTotals == 1;
+        context_.View().SetHandTotalVisible(showTotals);
+        handEvents_.SetHandTotalsShown(showTotals);
         DealOpeningCards();
         sideBets_.RememberOpeningCards(SideBetRules::TwoCardTotal(OpeningHand()));
 
@@ -666,7 +667,7 @@ void RoundEngine::TurnHoleCard() {
     const bool wasFaceUp = hole.FACEUP != 0;
     hole.FACEUP = -1;
     context_.Cards.Images.DrawCard(CardSurface::Felt, hole.Absolute, hole.CurX, hole.CurY);
-    RefreshHandTotals(context_.Cards);
+    handEvents_.RefreshHandTotalsIfShown();
     if (wasFaceUp) return;
     // A hole card is counted once, when it is first turned.
     context_.Cards.Counting.RunningCount += hole.Count;

@@ -43,7 +43,12 @@ void TableLabels::UpdateGambler(const std::string& name) { view_.ShowGambler(nam
 void TableLabels::UpdateDecks(std::int16_t numDecks) { view_.ShowDecks(DecksText(numDecks)); }
 
 std::string TableLabels::WinsText(std::int32_t wins, std::int32_t losses, std::int32_t pushes) {
-    return std::to_string(wins) + " - " + std::to_string(losses) + " - " + std::to_string(pushes);
+    std::string text = std::to_string(wins);
+    text += " - ";
+    text += std::to_string(losses);
+    text += " - ";
+    text += std::to_string(pushes);
+    return text;
 }
 
 std::string TableLabels::DecksText(std::int16_t numDecks) {
