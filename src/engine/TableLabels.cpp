@@ -9,12 +9,7 @@ namespace {
 constexpr std::size_t kGamblerLabelLength = 20;
 }
 
-void TableLabels::UpdateStatus(const std::string& text) {
-    if (statusShown_ && text == status_) return;
-    status_ = text;
-    statusShown_ = true;
-    view_.ShowStatus(text);
-}
+void TableLabels::UpdateStatus(const std::string& text) { view_.ShowStatus(text); }
 
 void TableLabels::UpdateWins(std::int32_t wins, std::int32_t losses, std::int32_t pushes) {
     if (wins == wins_ && losses == losses_ && pushes == pushes_) return;
@@ -24,17 +19,9 @@ void TableLabels::UpdateWins(std::int32_t wins, std::int32_t losses, std::int32_
     view_.ShowWins(WinsText(wins, losses, pushes));
 }
 
-void TableLabels::UpdateCurrentBalance(std::int32_t amount) {
-    if (balanceShown_ && amount == balance_) return;
-    balance_ = amount;
-    balanceShown_ = true;
-    view_.ShowCurrentBalance(std::to_string(amount));
-}
+void TableLabels::UpdateCurrentBalance(std::int32_t amount) { view_.ShowCurrentBalance(std::to_string(amount)); }
 
 void TableLabels::UpdateBetLabel(std::int32_t amount) {
-    if (betShown_ && amount == bet_) return;
-    bet_ = amount;
-    betShown_ = true;
     view_.ShowBet("Bet: " + locale_.CurrencySymbol + std::to_string(amount));
 }
 

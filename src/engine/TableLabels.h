@@ -8,7 +8,8 @@ class TableView;
 struct Locale;
 
 // The table's status, wins, balance, bet, player and decks labels: the caption texts.
-// A label is told only when its caption changes.
+// The wins label, which only the engine's counters write, is told only of changes:
+// the engine refreshes it after every card.
 class TableLabels {
 public:
     TableLabels(TableView& view, const Locale& locale) : view_(view), locale_(locale) {}
@@ -30,13 +31,7 @@ public:
 private:
     TableView& view_;
     const Locale& locale_;
-    std::string status_;
-    bool statusShown_ = false;
     std::int32_t wins_ = -1, losses_ = -1, pushes_ = -1;
-    std::int32_t balance_ = 0;
-    bool balanceShown_ = false;
-    std::int32_t bet_ = 0;
-    bool betShown_ = false;
 };
 
 }  // namespace fw

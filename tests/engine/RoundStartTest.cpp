@@ -75,6 +75,25 @@ TEST(NewGameTest, AbandoningARoundAsksFirstAndLosesItsBets) {
     EXPECT_EQ(table.TableBalance(), 100);
 }
 
+TEST(NewGameTest, TheBankWindowAndToursAbandonWithoutAsking) {
+    EngineTable table;
+    table.UsePlayerFile("Ann", 1000, 100);
+    table.Start();
+    table.Deal(10, "T 9 7 8");
+    table.engine->SetSkipFinishPrompt();
+    const auto asked = table.prompts.said.size();
+    table.engine->NewGame();
+    EXPECT_FALSE(table.state().HandInPlay);
+    EXPECT_FALSE(table.state().SkipFinishPrompt) << "cleared on every path";
+    EXPECT_EQ(table.prompts.said.at(asked).kind, "message") << "only the greeting";
+
+    table.Deal(10, "T 9 7 8");
+    table.engine->Context().Hooks.TourActive = [] { return true; };
+    table.engine->NewGame();
+    EXPECT_FALSE(table.state().HandInPlay);
+    for (const auto& said : table.prompts.said) EXPECT_NE(said.kind, "question");
+}
+
 TEST(NewGameTest, ABetOnTheCircleAndASideBetGoBackBeforeTheNewGame) {
     EngineTable table;
     table.settings.Sidebet = 2;
