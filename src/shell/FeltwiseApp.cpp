@@ -8,6 +8,7 @@
 #include "engine/RoundContext.h"
 #include "engine/RoundEngine.h"
 #include "players/PlayerStatsRecorder.h"
+#include "settings/DataFolderMove.h"
 #include "settings/SettingsLoader.h"
 #include "shell/MainMenu.h"
 #include "shell/ProductInfo.h"
@@ -131,6 +132,7 @@ FeltwiseApp::LoadOutcome FeltwiseApp::FormLoad() {
         locale_ = SystemLocale();
         TableView& view = table_->tableView();
         view.SetShufflePointMarkerVisible(false);
+        DataFolderMove(files_.Paths(), [this] { UnloadSplash(); }).MoveDataFiles();
         files_.BindMainSettings();
         loader_->LoadRulesAndOptions();
 

@@ -24,6 +24,7 @@ void MainMenu::AddEntry(QMenuBar& bar, const MenuEntry& entry) {
             QMenu* menu = parent ? parent->addMenu(caption) : bar.addMenu(caption);
             menu->setObjectName(entry.name);
             menus_[entry.name] = menu;
+            if (!parent) barMenus_.push_back(menu);
             action = menu->menuAction();
             break;
         }
@@ -62,6 +63,13 @@ void MainMenu::Connect(const std::string& name, std::function<void()> handler) {
 void MainMenu::FinishSetUp(const std::string& appTitle) {
     menus_.at("mnuWizardTool")->menuAction()->setVisible(true);
     actions_.at("mnuHelpItem(1)")->setText(QString::fromStdString("About " + appTitle));
+    // Drawing the pictures waits until a menu first opens: start-up does not pay for it.
+    for (QMenu* top : barMenus_) connect(top, &QMenu::aboutToShow, this, &MainMenu::AttachPictures);
+}
+
+void MainMenu::AttachPictures() {
+    if (picturesAttached_) return;
+    picturesAttached_ = true;
     for (const auto& [name, picture] : pictures_) actions_.at(name)->setIcon(MenuIcons::Picture(picture));
 }
 

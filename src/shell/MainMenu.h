@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -29,8 +30,9 @@ public:
     void Connect(const std::string& name, std::function<void()> handler);
 
     // The start-up touches: the tours submenu shown, the About item named after the
-    // program, and a picture beside each item.
+    // program, and a picture beside each item (drawn when a menu first opens).
     void FinishSetUp(const std::string& appTitle);
+    void AttachPictures();
 
 private:
     void AddEntry(QMenuBar& bar, const MenuEntry& entry);
@@ -39,6 +41,8 @@ private:
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
     std::map<std::string, int> pictures_;
+    std::vector<QMenu*> barMenus_;
+    bool picturesAttached_ = false;
 };
 
 }  // namespace fw

@@ -14,7 +14,7 @@ constexpr int kWidth = 456;  // 6840 x 4245 twips
 constexpr int kHeight = 283;
 const QColor kGreen(0, 128, 0);
 
-void DrawCard(QPainter& p, QPointF at, qreal angle, const QString& face, bool red) {
+void DrawCard(QPainter& p, QPointF at, qreal angle, const QString& rank, const QString& suit, bool red) {
     p.save();
     p.translate(at);
     p.rotate(angle);
@@ -22,12 +22,16 @@ void DrawCard(QPainter& p, QPointF at, qreal angle, const QString& face, bool re
     p.setPen(QPen(QColor(60, 60, 60), 1));
     p.setBrush(QColor(252, 252, 246));
     p.drawRoundedRect(card, 5, 5);
-    QFont font("Liberation Sans");
-    font.setPixelSize(26);
-    font.setBold(true);
-    p.setFont(font);
     p.setPen(red ? QColor(200, 24, 24) : QColor(20, 20, 20));
-    p.drawText(card, Qt::AlignCenter, face);
+    QFont font("Liberation Sans");
+    font.setBold(true);
+    font.setPixelSize(15);
+    p.setFont(font);
+    p.drawText(QRectF(card.left() + 4, card.top() + 3, 20, 17), Qt::AlignCenter, rank);
+    p.drawText(QRectF(card.left() + 4, card.top() + 18, 20, 17), Qt::AlignCenter, suit);
+    font.setPixelSize(40);
+    p.setFont(font);
+    p.drawText(card.adjusted(8, 12, 0, 0), Qt::AlignCenter, suit);
     p.restore();
 }
 
@@ -67,8 +71,8 @@ void frmSplash::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect()).adjusted(8, 8, -8, -8), 14, 14);
 
-    DrawCard(p, {92, 150}, -12, QString::fromUtf8("A\u2660"), false);
-    DrawCard(p, {140, 146}, 8, QString::fromUtf8("K\u2665"), true);
+    DrawCard(p, {82, 146}, -12, "A", QString::fromUtf8("\u2660"), false);
+    DrawCard(p, {146, 150}, 9, "K", QString::fromUtf8("\u2665"), true);
     DrawChip(p, {88, 236}, QColor(200, 24, 24));
     DrawChip(p, {136, 242}, QColor(30, 90, 190));
 

@@ -71,6 +71,7 @@ protected:
 TEST_F(TableMenuBar, HoldsEveryItemWithItsCaptionShortcutAndState) {
     ASSERT_TRUE(app->Start());
     MainMenu& menu = app->MainWindow().Menu();
+    emit menu.Menu("mnuHelp")->aboutToShow();  // the pictures come with the first opened menu
     for (const ItemCase& item : kItems) {
         SCOPED_TRACE(item.name);
         QAction* action = menu.Action(item.name);
