@@ -24,20 +24,20 @@ TableChips::TableChips(RoundContext& context, RoundState& state, TableLabels& la
 void TableChips::BreakIntoPlayersChips(std::int32_t amount, cChips& chips) {
     chips.Clear();
     if (amount > 99) {
-        for (int i = 0; i < 5; ++i) chips.AddValue(1);
-        for (int i = 0; i < 9; ++i) chips.AddValue(5);
-        for (int i = 0; i < 2; ++i) chips.AddValue(25);
+        chips.AddValues(1, 5);
+        chips.AddValues(5, 9);
+        chips.AddValues(25, 2);
         chips.AddGreedy(amount - 100);
     } else if (amount <= 5) {
-        for (std::int32_t i = 0; i < amount; ++i) chips.AddValue(1);
+        chips.AddValues(1, amount);
     } else {
-        for (int i = 0; i < 5; ++i) chips.AddValue(1);
+        chips.AddValues(1, 5);
         std::int32_t rest = amount - 5;
         const std::int32_t quarters = std::min<std::int32_t>(rest / 25, 2);
-        for (std::int32_t i = 0; i < quarters; ++i) chips.AddValue(25);
+        chips.AddValues(25, quarters);
         rest -= quarters * 25;
-        for (std::int32_t i = rest / 5; i > 0; --i) chips.AddValue(5);
-        for (std::int32_t i = rest % 5; i > 0; --i) chips.AddValue(1);
+        chips.AddValues(5, rest / 5);
+        chips.AddValues(1, rest % 5);
     }
 }
 
