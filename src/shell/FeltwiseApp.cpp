@@ -22,6 +22,8 @@
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 #include "table/EngineTableActions.h"
+#include "table/ScreenColors.h"
+#include "table/frmColorPicker.h"
 #include "table/TableWidget.h"
 
 namespace fw {
@@ -88,12 +90,19 @@ void FeltwiseApp::BuildTable() {
 
     loadHooks_ = std::make_unique<ShellLoadHooks>(view, [this] { UnloadSplash(); });
     loader_ = std::make_unique<SettingsLoader>(settings_, files_, view, sounds_, cardImages_, *loadHooks_);
+    screenColors_ = std::make_unique<ScreenColors>(files_.MainSettings, view);
 }
 
 void FeltwiseApp::WireMenu() {
     MainMenu& menu = window_->Menu();
     menu.Connect("mnuFileItem(0)", [this] { NewGame(); });
     menu.Connect("mnuFileItem(2)", [this] { window_->close(); });
+    for (int item : {0, 1, 2, ScreenColors::kRestoreDefaults}) {
+        menu.Connect("mnuColorItem(" + std::to_string(item) + ")", [this, item] {
+            screenColors_->MenuItemChosen(
+                item, [this](std::uint32_t current) { return frmColorPicker::Pick(window_.get(), current); });
+        });
+    }
     menu.Connect("mnuHelpItem(0)", [this] { ShowHelp(); });
     menu.Connect("mnuHelpItem(1)", [this] { ShowAbout(); });
 }

@@ -30,6 +30,7 @@ namespace fw {
 class EngineTableActions;
 class PlayerStatsRecorder;
 class RoundEngine;
+class ScreenColors;
 class SettingsLoader;
 class ShellLoadHooks;
 class TableWidget;
@@ -134,6 +135,7 @@ private:
     std::unique_ptr<EngineTableActions> tableActions_;
     std::unique_ptr<ShellLoadHooks> loadHooks_;
     std::unique_ptr<SettingsLoader> loader_;
+    std::unique_ptr<ScreenColors> screenColors_;
 
     QPointer<frmSplash> splash_;
     QPointer<frmHelp> help_;

@@ -31,10 +31,10 @@ const ItemCase kItems[] = {
     {"mnuOptionsItem(1)", "&Game Options", "", false},
     {"mnuOptionsItem(2)", "&Play Sets", "", false},
     {"mnuToolsItem(0)", "&Play Stake Calculator...", "", false},
-    {"mnuColorItem(0)", "Status Window", "", false},
-    {"mnuColorItem(1)", "Current Bet", "", false},
-    {"mnuColorItem(2)", "Hand Count", "", false},
-    {"mnuColorItem(4)", "Restore Defaults", "", false},
+    {"mnuColorItem(0)", "Status Window", "", true},
+    {"mnuColorItem(1)", "Current Bet", "", true},
+    {"mnuColorItem(2)", "Hand Count", "", true},
+    {"mnuColorItem(4)", "Restore Defaults", "", true},
     {"mnuTourItem(0)", "Getting Started", "", false},
     {"mnuTourItem(1)", "Basic Strategy", "", false},
     {"mnuTourItem(2)", "Card Counting", "", false},
@@ -91,6 +91,13 @@ TEST_F(TableMenuBar, HoldsEveryItemWithItsCaptionShortcutAndState) {
     EXPECT_EQ(menu.Menu("mnuErrorLogging")->title().toStdString(), "Error  Logging");
     EXPECT_TRUE(menu.Menu("mnuWizardTool")->menuAction()->isVisible());
     EXPECT_EQ(app->MainWindow().windowTitle().toStdString(), "Brenholt's Feltwise");
+}
+
+TEST_F(TableMenuBar, RestoreDefaultsSavesTheYellowTexts) {
+    folder.Write("Data/MRV.DAT", "[Options]\r\nColorBet=255\r\n");
+    ASSERT_TRUE(app->Start());
+    app->MainWindow().Menu().Action("mnuColorItem(4)")->trigger();
+    EXPECT_EQ(app->Files().MainSettings.GetSetting("Options", "ColorBet"), "65535");
 }
 
 TEST_F(TableMenuBar, HandlersDoNothingWhileTheCharacterIsBusy) {
