@@ -4,6 +4,7 @@
 
 #include "core/Guarded.h"
 #include "shell/FeltwiseApp.h"
+#include "shell/ProductInfo.h"
 #include "shell/SingleInstanceGuard.h"
 #include "shell/frmMain.h"
 
@@ -11,6 +12,8 @@ namespace fw {
 
 int Main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName("feltwise");
+    QApplication::setApplicationVersion(QString::fromStdString(ProductVersion()));
     // The layouts assume Arial's metrics, which Liberation Sans shares.
     QFont font = QApplication::font();
     font.setFamily("Liberation Sans");

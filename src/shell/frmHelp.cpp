@@ -59,6 +59,8 @@ void frmHelp::ShowContents() {
         browser_->setHtml("<h2>Help is not installed</h2><p>The help pages were not found in <tt>" +
                           QString::fromStdString(helpFolder_.string()).toHtmlEscaped() + "</tt>.</p>");
     }
+    if (!isVisible() && parentWidget() && parentWidget()->isVisible())
+        move(parentWidget()->frameGeometry().topLeft() + QPoint(40, 40));
     show();
     raise();
     activateWindow();

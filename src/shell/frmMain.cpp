@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "shell/MainMenu.h"
+#include "shell/MenuIcons.h"
 
 namespace fw {
 
@@ -36,6 +37,7 @@ frmMain::frmMain(const ShellState& state)
       menu_(new MainMenu(*menuBar(), state)) {
     setObjectName("frmMain");
     setWindowTitle(kCaption);
+    setWindowIcon(MenuIcons::Picture(0));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetTable(FeltStandIn());
 
