@@ -7,7 +7,9 @@
 #include "core/Guarded.h"
 #include "engine/RoundContext.h"
 #include "engine/RoundEngine.h"
+#include "players/BankContext.h"
 #include "players/PlayerStatsRecorder.h"
+#include "players/frmBank.h"
 #include "settings/DataFolderMove.h"
 #include "settings/SettingsLoader.h"
 #include "shell/MainMenu.h"
@@ -96,6 +98,7 @@ void FeltwiseApp::BuildTable() {
 void FeltwiseApp::WireMenu() {
     MainMenu& menu = window_->Menu();
     menu.Connect("mnuFileItem(0)", [this] { NewGame(); });
+    menu.Connect("mnuFileItem(1)", [this] { ShowBank(); });
     menu.Connect("mnuFileItem(2)", [this] { window_->close(); });
     for (int item : {0, 1, 2, ScreenColors::kRestoreDefaults}) {
         menu.Connect("mnuColorItem(" + std::to_string(item) + ")", [this, item] {
@@ -187,6 +190,18 @@ void FeltwiseApp::CentreTableWindow() {
 }
 
 void FeltwiseApp::NewGame() { engine_->NewGame(); }
+
+void FeltwiseApp::ShowBank() {
+    BankContext bank{files_.Paths(), files_.MainSettings, files_.GamblerFile, money_, settings_, Messages(), locale_};
+    bank.handInPlay = [this] { return engine_->State().HandInPlay; };
+    bank.newGame = [this](bool skipFinishPrompt) {
+        if (skipFinishPrompt) engine_->SetSkipFinishPrompt();
+        NewGame();
+    };
+    bank.characterBusy = [this] { return state_.CharacterBusy; };
+    bank.waitForWizard = [this] { characterHost_.WaitForWizard(); };
+    frmBank(window_.get(), bank).exec();
+}
 
 // Leaving in mid-hand may be taken back; otherwise a bet lying on the circle between
 // rounds returns to the balance (the bets of a round abandoned without a player are

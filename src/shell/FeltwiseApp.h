@@ -72,6 +72,7 @@ public:
     void Terminate();
 
     void NewGame();
+    void ShowBank();
     void ShowAbout();
     void ShowHelp();
 

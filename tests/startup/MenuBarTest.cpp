@@ -25,7 +25,7 @@ struct ItemCase {
 // Items whose windows come later stay visible but greyed.
 const ItemCase kItems[] = {
     {"mnuFileItem(0)", "&New Game", "Ctrl+N", true},
-    {"mnuFileItem(1)", "B&ank && Players", "Ctrl+A", false},
+    {"mnuFileItem(1)", "B&ank && Players", "Ctrl+A", true},
     {"mnuFileItem(2)", "E&xit", "Ctrl+X", true},
     {"mnuOptionsItem(0)", "&House Rules", "", false},
     {"mnuOptionsItem(1)", "&Game Options", "", false},
