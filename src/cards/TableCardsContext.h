@@ -52,6 +52,9 @@ struct TableCardsContext {
     cHand* DealerHand = nullptr;
     std::int32_t CurrentHand = 0;  // 1-based index into PlayerHands; 0 before the first deal
     bool DrillsOpen = false;       // the drills build their own hands: the label stays put
+
+    // The hand-total label's text, rebuilt in place after every card so dealing allocates nothing.
+    std::string HandTotalCaption;
 };
 
 }  // namespace fw
