@@ -8,4 +8,10 @@ QString DisplayText(const std::string& text) {
     return shown;
 }
 
+QString LabelDisplayText(const std::string& text) {
+    QString shown = DisplayText(text);
+    shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return shown;
+}
+
 }  // namespace fw

@@ -15,7 +15,7 @@ MessageWindowResult QtMessageWindow::ShowModal(const std::string& text, bool don
     // A message arriving from a timer while a box is open finds it here.
     if (open_) throw AppError(kFormAlreadyDisplayed);
     QPointer<frmMessage> box = new frmMessage(owner_);
-    box->SetMessage(DisplayText(text));
+    box->SetMessage(LabelDisplayText(text));
     box->SetDontShowEnabled(dontShowEnabled);
     box->SetMessageID(messageId);
     open_ = box;
