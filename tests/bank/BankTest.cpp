@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AppError.h"
-#include "doubles/ErrorRecorder.h"
-#include "doubles/ScriptedPrompts.h"
-#include "doubles/TempFolder.h"
+#include "BankFixture.h"
 #include "players/Bank.h"
 
 using namespace fw;
@@ -11,38 +9,8 @@ namespace fs = std::filesystem;
 
 namespace {
 // An app folder with a main settings file and players, and a bank over it.
-class BankTest : public ::testing::Test {
+class BankTest : public test::BankFixture {
 protected:
-    test::TempFolder app;
-    StoredPath paths{app.Path()};
-    CIniManager mainSettings;
-    std::optional<CIniManager> gamblerFile;
-    PlayerMoney money{1000, 100, 100};
-    TableSettings settings;
-    test::ScriptedPrompts prompts;
-    test::ErrorRecorder errors;
-    bool handInPlay = false;
-    std::vector<bool> newGames;  // the skip flag of every new game started
-    Locale locale;  // dollars, as in a US locale
-    BankContext context{paths, mainSettings, gamblerFile, money, settings, prompts, locale};
-
-    void SetUp() override {
-        mainSettings.Init((app.Path() / "Data" / "MRV.DAT").string());
-        context.handInPlay = [this] { return handInPlay; };
-        context.newGame = [this](bool skip) { newGames.push_back(skip); };
-    }
-
-    void WritePlayers(const std::string& gamblers, const std::string& current) {
-        app.Write("Data/MRV.DAT", "[Gamblers]\r\n" + gamblers + "[CurrentGambler]\r\nCurrentGambler=" + current + "\r\n");
-    }
-    void WritePlayer(const std::string& name, const std::string& keys) {
-        app.Write("Data/" + name + ".GAM", "[Gambler]\r\nName=" + name + "\r\n" + keys);
-    }
-    // The current player as the settings load binds it at start-up.
-    void BindCurrent(const std::string& name) {
-        gamblerFile.emplace();
-        gamblerFile->Init((app.Path() / "Data" / (name + ".GAM")).string());
-    }
     std::string Current() const { return mainSettings.GetSetting("CurrentGambler", "CurrentGambler"); }
     std::string Key(const std::string& file, const std::string& key) const {
         CIniManager ini;
