@@ -173,14 +173,18 @@ private:
             case HandOutcome::Surrendered: EXPECT_EQ(r.Returned, HalfToEven(s)); break;
             case HandOutcome::Busted:
                 EXPECT_GT(r.Total, 21);
-                if (!dealerBlackjack) EXPECT_EQ(r.Returned, 0);
+                if (!dealerBlackjack) {
+                    EXPECT_EQ(r.Returned, 0);
+                }
                 [[fallthrough]];
             case HandOutcome::LostToDealerBlackjack:
                 if (dealerBlackjack || r.Outcome == HandOutcome::LostToDealerBlackjack) {
                     const bool refund = r.Index > 1;
                     EXPECT_TRUE(r.Returned == 0 || r.Returned == HalfToEven(s) || (refund && r.Returned == s))
                         << "index " << r.Index << " staked " << s << " returned " << r.Returned;
-                    if (refund) EXPECT_EQ(r.Returned, s) << "a later hand's stake comes back";
+                    if (refund) {
+                        EXPECT_EQ(r.Returned, s) << "a later hand's stake comes back";
+                    }
                 }
                 break;
         }
@@ -219,8 +223,9 @@ private:
         bool toppedUp = false;
         for (std::size_t i = saidBefore; i < table_.prompts.said.size(); ++i)
             toppedUp |= table_.prompts.said[i].text.find("from your Bank Account?") != std::string::npos;
-        if (!toppedUp)
+        if (!toppedUp) {
             EXPECT_EQ(table_.money.CurrentBalance - table_.money.TableBalance, bankOffTable_);
+        }
         ResetBaseline();
         EXPECT_TRUE(table_.errors.reports.empty()) << table_.errors.reports.front().label;
         if (!playerFile_) return;

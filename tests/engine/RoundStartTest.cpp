@@ -232,7 +232,9 @@ TEST_P(DealTest, SettlesNaturalsPeeksAndInsurance) {
     EXPECT_EQ(table.stats.Count(kStatsWin), row.wins);
     EXPECT_EQ(table.stats.Count(kStatsLoss), row.losses);
     EXPECT_EQ(table.stats.Count(kStatsPush), row.pushes);
-    if (row.message) EXPECT_TRUE(table.Said(row.message)) << row.message;
+    if (row.message) {
+        EXPECT_TRUE(table.Said(row.message)) << row.message;
+    }
     EXPECT_TRUE(table.errors.reports.empty());
 }
 

@@ -37,7 +37,9 @@ TEST_P(SuperSevensTest, PaysEachPrizeOnce) {
     EXPECT_EQ(table.stats.Amounts(kStatsSuperSevensLoss), std::vector<int>(row.lostAtDeal, 1));
     EXPECT_EQ(table.TableBalance(), row.tableBalance);
     EXPECT_EQ(table.money.CurrentBalance, row.tableBalance - 100) << "side-bet money reaches the bank too";
-    if (row.message) EXPECT_TRUE(table.Said(row.message));
+    if (row.message) {
+        EXPECT_TRUE(table.Said(row.message));
+    }
     EXPECT_EQ(table.state().SideBetAmount, 0);
     EXPECT_EQ(table.chipView.sideBetAmount[SideBetArea::SuperSevens], "$0") << "cleared for the next round";
 }
