@@ -1,8 +1,11 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "core/Convert.h"
 
 namespace fw {
 
@@ -23,12 +26,43 @@ public:
     std::string GetSetting(const std::string& theSection, const std::string& theKey,
                            const std::optional<std::string>& theDefault = std::nullopt) const;
     void SaveSetting(const std::string& theSection, const std::string& theKey, const std::string& theValue) const;
+
+    // Defaults and values of any kind are written as text the usual way: numbers as
+    // decimal digits, true/false as "True"/"False".
+    std::string GetSetting(const std::string& theSection, const std::string& theKey, const char* theDefault) const {
+        return GetSetting(theSection, theKey, std::optional<std::string>(theDefault));
+    }
+    std::string GetSetting(const std::string& theSection, const std::string& theKey, bool theDefault) const {
+        return GetSetting(theSection, theKey, std::optional<std::string>(BoolText(theDefault)));
+    }
+    template <class Number, std::enable_if_t<std::is_arithmetic_v<Number> && !std::is_same_v<Number, bool>, int> = 0>
+    std::string GetSetting(const std::string& theSection, const std::string& theKey, Number theDefault) const {
+        return GetSetting(theSection, theKey, std::optional<std::string>(NumberText(theDefault)));
+    }
+    void SaveSetting(const std::string& theSection, const std::string& theKey, const char* theValue) const {
+        SaveSetting(theSection, theKey, std::string(theValue));
+    }
+    void SaveSetting(const std::string& theSection, const std::string& theKey, bool theValue) const {
+        SaveSetting(theSection, theKey, BoolText(theValue));
+    }
+    template <class Number, std::enable_if_t<std::is_arithmetic_v<Number> && !std::is_same_v<Number, bool>, int> = 0>
+    void SaveSetting(const std::string& theSection, const std::string& theKey, Number theValue) const {
+        SaveSetting(theSection, theKey, NumberText(theValue));
+    }
     // Writes several keys of one section, in order, as one replacement of the file: the
     // same text as saving them one by one, in a single write.
     void SaveSettings(const std::string& theSection, const std::vector<IniEntry>& theEntries) const;
 
     bool GetTrueFalseSetting(const std::string& theSection, const std::string& theKey,
                              std::optional<bool> theDefault = std::nullopt) const;
+    // A default that is not a yes/no value answers false at once, without reading.
+    template <class Other, std::enable_if_t<!std::is_same_v<std::decay_t<Other>, bool> &&
+                                                !std::is_same_v<std::decay_t<Other>, std::optional<bool>> &&
+                                                !std::is_same_v<std::decay_t<Other>, std::nullopt_t>,
+                                            int> = 0>
+    bool GetTrueFalseSetting(const std::string&, const std::string&, const Other&) const {
+        return false;
+    }
     void SaveTrueFalseSetting(const std::string& theSection, const std::string& theKey, bool boolValue) const;
 
     // Lists a section's entries in file order (empty values listed as "True") and

@@ -394,3 +394,22 @@ TEST(CIniManagerWrite, SavingSeveralKeysAtOnceWritesWhatSavingThemOneByOneWrites
     Bound(folder.Path() / "new.ini").SaveSettings("Gambler", entries);
     EXPECT_EQ(folder.Read("new.ini"), "[Gambler]\r\nwins=4\r\nLosses=2\r\nName=Ann B\r\nPushes=1\r\n");
 }
+
+TEST(CIniManagerAnyValue, DefaultsAndValuesOfAnyKindGoInAsText) {
+    fw::test::TempFolder folder;
+    fw::CIniManager ini;
+    ini.Init((folder.Path() / "any.ini").string());
+    ini.SaveSetting("Options", "Decks", 6);
+    ini.SaveSetting("Options", "Sounds", true);
+    ini.SaveSetting("Options", "Speed", "Fast");
+    EXPECT_EQ(ini.GetSetting("Options", "Decks"), "6");
+    EXPECT_EQ(ini.GetSetting("Options", "Sounds"), "True");
+    EXPECT_EQ(ini.GetSetting("Options", "Speed", "Slow"), "Fast");
+    EXPECT_EQ(ini.GetSetting("Options", "Missing", 65535), "65535");
+    EXPECT_EQ(ini.GetSetting("Options", "Missing", false), "False");
+    EXPECT_EQ(ini.GetSetting("Options", "Missing", "None"), "None");
+    ini.SaveSetting("Options", "Flag", "TRUE");
+    EXPECT_TRUE(ini.GetTrueFalseSetting("Options", "Flag", true));
+    EXPECT_FALSE(ini.GetTrueFalseSetting("Options", "Flag", 5)) << "a default that is no yes/no value";
+    EXPECT_FALSE(ini.GetTrueFalseSetting("Options", "Flag", std::string("yes")));
+}
