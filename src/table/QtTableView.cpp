@@ -84,4 +84,6 @@ void QtTableView::Repaint() {
 
 void QtTableView::DrawArrow(int x, int y) { table_.felt()->drawPixmap(QPoint(x, y), FeltArt::Arrow()); }
 
+void QtTableView::DrawHandArrow(int cardX, int cardY) { DrawArrow(FeltPainter::ArrowX(cardX), FeltPainter::ArrowY(cardY)); }
+
 }  // namespace fw

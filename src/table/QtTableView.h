@@ -52,6 +52,7 @@ public:
     void Repaint() override;
 
     void DrawArrow(int x, int y) override;
+    void DrawHandArrow(int cardX, int cardY) override;
 
 private:
     TableWidget& table_;

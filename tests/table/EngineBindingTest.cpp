@@ -112,4 +112,21 @@ TEST_F(TableWithEngine, KeysBetAndPlay) {
     EXPECT_TRUE(errors.reports.empty());
 }
 
+TEST_F(TableWithEngine, ASplitMarksTheHandInPlayWithTheArrow) {
+    settings.NumSplits = 3;
+    engine->NewGame();
+    QTest::keyClick(&table, Qt::Key_B);
+    // Player 8, 8 against the dealer's 7 and 10; after the split the first hand gets a 3.
+    engine->TableShoe()->StackOnTop({"8", "7", "8", "10", "3"});
+    QTest::keyClick(&table, Qt::Key_H);
+    QTest::keyClick(&table, Qt::Key_P);
+    ASSERT_EQ(engine->PlayerHands().Count(), 2);
+    ASSERT_EQ(engine->CurrentHand(), 1);
+    // The first hand lies at (20, 170): the arrow's gold middle is at (40 + 16, 138 + 10).
+    const QColor middle = table.felt()->snapshot().pixelColor(56, 148);
+    EXPECT_GT(middle.red(), 200);
+    EXPECT_GT(middle.green(), 150);
+    EXPECT_TRUE(errors.reports.empty());
+}
+
 }  // namespace
