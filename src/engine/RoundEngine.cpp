@@ -598,6 +598,8 @@ std::int16_t RoundEngine::DealerBlackjackPayIn(std::int32_t index) const {
 void RoundEngine::SettleBust(std::int32_t index) {
     CollectHand(index, state_.DealerBlackjack ? DealerBlackjackPayIn(index) : 1, HandOutcome::Busted);
     ++state_.LossesCount;
+    // A doubled last hand ends the round without another draw: the count shows now.
+    UpdateWins();
 }
 
 void RoundEngine::PlayerBusts() {

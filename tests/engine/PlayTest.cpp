@@ -194,6 +194,16 @@ TEST(DoubleTest, ABustOnAnEarlierHandIsSettledAndPlayMovesOn) {
     EXPECT_EQ(table.TableBalance(), 80);
 }
 
+TEST(DoubleTest, ABustOnTheOnlyHandIsCountedAsALossOnTheTable) {
+    EngineTable table;
+    table.Start();
+    table.Deal(10, "8 T 5 7 | K");
+    Play(table, "D");
+    EXPECT_EQ(table.view.status, "Player Busts");
+    EXPECT_EQ(table.view.wins, TableLabels::WinsText(0, 1, 0));
+    EXPECT_EQ(table.TableBalance(), 80);
+}
+
 TEST(DoubleTest, ADoubledPushGoesBackUnlessTheBetRides) {
     for (int letItRide : {0, 1}) {
         EngineTable table;
