@@ -89,9 +89,6 @@ bool DealerPlay::SettleHands() {
                 engine_.PushHand(i);
                 break;
         }
-        if (outcome.CountsWin) ++state.WinsCount;
-        if (outcome.CountsLoss) ++state.LossesCount;
-        if (outcome.CountsPush) ++state.PushesCount;
     }
     return pushed;
 }

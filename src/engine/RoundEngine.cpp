@@ -444,7 +444,6 @@ void RoundEngine::PlayerNatural(bool peeked) {
     if (settings.PlayerBlackJackAutoWin == 1 || !state_.DealerBlackjack) {
         UpdateStatus("Player Wins");
         PayHand(1, true, HandOutcome::WonBlackjack);
-        ++state_.WinsCount;
         LongPause();
         PlayOutDealerHand(true, true);
         ResetFelt();
@@ -455,7 +454,6 @@ void RoundEngine::PlayerNatural(bool peeked) {
     }
     if (!peeked && state_.InsuranceTaken) HandleInsurance(false);
     UpdateStatus("Push");
-    ++state_.PushesCount;
     PushHand(1);
     PlayOutDealerHand(true, true);
     ResetFelt();
@@ -467,7 +465,6 @@ void RoundEngine::PlayerNatural(bool peeked) {
 
 void RoundEngine::InsuredDealerBlackjack() {
     UpdateStatus("Dealer Wins");
-    ++state_.LossesCount;
     CollectHand(1, 1, HandOutcome::Lost);
     PlayOutDealerHand(true, true);
     ResetFelt();
@@ -597,9 +594,6 @@ std::int16_t RoundEngine::DealerBlackjackPayIn(std::int32_t index) const {
 
 void RoundEngine::SettleBust(std::int32_t index) {
     CollectHand(index, state_.DealerBlackjack ? DealerBlackjackPayIn(index) : 1, HandOutcome::Busted);
-    ++state_.LossesCount;
-    // A doubled last hand ends the round without another draw: the count shows now.
-    UpdateWins();
 }
 
 void RoundEngine::PlayerBusts() {
@@ -621,7 +615,6 @@ void RoundEngine::SixCardWin() {
     const std::int32_t index = context_.Cards.CurrentHand;
     UpdateStatus("Player Wins");
     PayHand(index, false, HandOutcome::SixCardWin);
-    ++state_.WinsCount;
     if (playerHands_->Count() > 1 && index < playerHands_->Count()) {
         ++context_.Cards.CurrentHand;
         ShowHandArrow();
@@ -686,19 +679,25 @@ void RoundEngine::PayHand(std::int32_t index, bool blackjack, HandOutcome outcom
     cHand& hand = *playerHands_->Item(index);
     const std::int32_t staked = hand.Bet();
     hand.Payout(blackjack);
+    ++state_.WinsCount;
     RecordSettlement(index, outcome, staked);
+    UpdateWins();
 }
 
 void RoundEngine::CollectHand(std::int32_t index, std::int16_t payInType, HandOutcome outcome) {
     cHand& hand = *playerHands_->Item(index);
     const std::int32_t staked = hand.Bet();
     hand.PayIn(payInType);
+    ++state_.LossesCount;
     RecordSettlement(index, outcome, staked);
+    UpdateWins();
 }
 
 void RoundEngine::PushHand(std::int32_t index) {
     context_.Stats.UpdatePlayerStats(kStatsPush, false);
+    ++state_.PushesCount;
     RecordSettlement(index, HandOutcome::Pushed, playerHands_->Item(index)->Bet());
+    UpdateWins();
 }
 
 void RoundEngine::RecordSettlement(std::int32_t index, HandOutcome outcome, std::int32_t staked) {

@@ -134,6 +134,8 @@ private:
 
     // Settling one hand: paid (x2, or x2.5 for a blackjack), collected by a PayIn type,
     // or pushed. Each hand is settled once; the play-out passes settled hands over.
+    // Each settlement is one win, loss or push of the game, as the player's statistics
+    // count it, and the table shows the counts at once.
     void PayHand(std::int32_t index, bool blackjack, HandOutcome outcome);
     void CollectHand(std::int32_t index, std::int16_t payInType, HandOutcome outcome);
     void PushHand(std::int32_t index);

@@ -5,10 +5,11 @@ namespace fw {
 namespace {
 
 Settlement Win(bool blackjack) {
-    return {blackjack ? SettlementKind::WinBlackjack : SettlementKind::Win, "Player Wins", false, true, false};
+    return {blackjack ? SettlementKind::WinBlackjack : SettlementKind::Win, "Player Wins"};
 }
-Settlement Push() { return {SettlementKind::Push, "Push", false, false, true}; }
-Settlement Lose() { return {SettlementKind::Lose, "Dealer Wins", true, false, false}; }
+Settlement Push() { return {SettlementKind::Push, "Push"}; }
+Settlement Lose() { return {SettlementKind::Lose, "Dealer Wins"}; }
+Settlement LoseToBlackjack() { return {SettlementKind::DealerBlackjack, "Dealer Wins"}; }
 
 }  // namespace
 
@@ -20,13 +21,13 @@ Settlement Settlement::For(std::int16_t d, std::int16_t t, bool dealerBlackjack,
         return win;
     }
     if (t < d) {
-        if (dealerBlackjack) return {SettlementKind::DealerBlackjack, nullptr, false, false, false};
+        if (dealerBlackjack) return LoseToBlackjack();
         return Lose();
     }
     if (t == d && t != 21) return playerLosesTie ? Lose() : Push();
     if (t == d) {
         if (dealerBlackjack) {
-            if (!natural) return {SettlementKind::DealerBlackjack, "Dealer Wins", true, false, false};
+            if (!natural) return LoseToBlackjack();
             return blackjackAutoWin ? Win(true) : Push();
         }
         return natural ? Win(true) : Push();

@@ -16,9 +16,6 @@ enum class SettlementKind {
 struct Settlement {
     SettlementKind Kind = SettlementKind::Push;
     const char* Status = nullptr;  // the status line, or none to leave it
-    bool CountsLoss = false;       // the game's losses counter goes up
-    bool CountsWin = false;
-    bool CountsPush = false;
 
     // The settlement of a hand of total t (a natural when marked) against a dealer of
     // total d, by the house rules for ties and naturals.

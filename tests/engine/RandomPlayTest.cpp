@@ -26,6 +26,7 @@ public:
         FeedShuffles();
         table_.Start();
         ResetBaseline();
+        CountsFromHere();
     }
 
     void PlayRounds(int rounds) {
@@ -86,6 +87,14 @@ private:
         table_.engine->NewGame();
         ASSERT_TRUE(table_.state().GameStarted);
         ResetBaseline();
+        CountsFromHere();
+    }
+
+    // The game's wins, losses and pushes start again at a new game.
+    void CountsFromHere() {
+        winsBefore_ = table_.stats.Count(kStatsWin);
+        lossesBefore_ = table_.stats.Count(kStatsLoss);
+        pushesBefore_ = table_.stats.Count(kStatsPush);
     }
 
     std::int64_t Wealth() const {
@@ -227,6 +236,12 @@ private:
             EXPECT_EQ(table_.money.CurrentBalance - table_.money.TableBalance, bankOffTable_);
         }
         ResetBaseline();
+        // The table's wins and losses count what the player's statistics count.
+        const RoundState& state = table_.state();
+        EXPECT_EQ(state.WinsCount, table_.stats.Count(kStatsWin) - winsBefore_);
+        EXPECT_EQ(state.LossesCount, table_.stats.Count(kStatsLoss) - lossesBefore_);
+        EXPECT_EQ(state.PushesCount, table_.stats.Count(kStatsPush) - pushesBefore_);
+        EXPECT_EQ(table_.view.wins, TableLabels::WinsText(state.WinsCount, state.LossesCount, state.PushesCount));
         EXPECT_TRUE(table_.errors.reports.empty()) << table_.errors.reports.front().label;
         if (!playerFile_) return;
         // The player file agrees.
@@ -243,6 +258,7 @@ private:
     std::int32_t bankOffTable_ = 0;
     int handsSettledInFile_ = 0;
     int handsAddedSoFar_ = 0;
+    int winsBefore_ = 0, lossesBefore_ = 0, pushesBefore_ = 0;
 };
 
 // The player file is written through to the disk at every event; the test keeps its

@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DealRow{"NaturalPaysThreeToTwo", 2, 0, {}, "A 9 K 7", "", "Player Wins", 115, false, 0, 1, 1, 0, 0,
                 "Player has BlackJack!"},
-        DealRow{"PeekedBlackjackTakesTheBet", 1, 0, {}, "T A 9 K", "", "Playing...", 90, false, 0, 0, 0, 1, 0,
+        DealRow{"PeekedBlackjackTakesTheBet", 1, 0, {}, "T A 9 K", "", "Dealer Wins", 90, false, 0, 0, 0, 1, 0,
                 "Dealer has BlackJack."},
         DealRow{"NaturalAgainstPeekedBlackjackPushesOnce", 1, 0, {}, "A A K K", "", "Push", 90, false, 10, 0, 0, 0, 1,
                 "Dealer has BlackJack."},
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         DealRow{"SuckerBetDeclined", 1, 0, {true, false}, "9 A 9 8", "", "Playing...", 90, true, 10, 0, 0, 0, 0, nullptr},
         DealRow{"UnpeekedInsuranceSettledByThePlayOut", 0, 0, {true, true}, "9 A 9 8", "S", "Dealer Wins", 85, false, 0,
                 0, 0, 1, 0, "Dealer does not have BlackJack."},
-        DealRow{"UnpeekedInsuranceWonByThePlayOut", 0, 0, {true, true}, "9 A 9 K", "S", "Won Insurance.", 95, false, 0, 0,
+        DealRow{"UnpeekedInsuranceWonByThePlayOut", 0, 0, {true, true}, "9 A 9 K", "S", "Dealer Wins", 95, false, 0, 0,
                 0, 1, 0, "Dealer has BlackJack."},
         DealRow{"InsuranceBesideAPaidNaturalIsSettled", 0, 0, {true, true}, "A A K 8", "", "Lost Insurance.", 110,
                 false, 0, 1, 1, 0, 0, "Dealer does not have BlackJack."}),

@@ -13,8 +13,7 @@ struct PureRow {
     int dealer, hand;
     bool dealerBlackjack, natural, losesTie, autoWin;
     SettlementKind kind;
-    const char* status;  // nullptr: left as it was
-    int wins, losses, pushes;
+    const char* status;
 };
 
 class SettlementTableTest : public ::testing::TestWithParam<PureRow> {};
@@ -24,32 +23,26 @@ TEST_P(SettlementTableTest, SettlesByTheTable) {
     const Settlement s =
         Settlement::For(row.dealer, row.hand, row.dealerBlackjack, row.natural, row.losesTie, row.autoWin);
     EXPECT_EQ(s.Kind, row.kind);
-    if (row.status)
-        EXPECT_STREQ(s.Status, row.status);
-    else
-        EXPECT_EQ(s.Status, nullptr);
-    EXPECT_EQ(s.CountsWin, row.wins == 1);
-    EXPECT_EQ(s.CountsLoss, row.losses == 1);
-    EXPECT_EQ(s.CountsPush, row.pushes == 1);
+    EXPECT_STREQ(s.Status, row.status);
 }
 
 using K = SettlementKind;
 INSTANTIATE_TEST_SUITE_P(
     Rows, SettlementTableTest,
     ::testing::Values(
-        PureRow{"DealerBusts", 22, 18, false, false, false, false, K::Win, "Dealer Busts", 1, 0, 0},
-        PureRow{"DealerBustsNatural", 24, 21, false, true, false, false, K::WinBlackjack, "Dealer Busts", 1, 0, 0},
-        PureRow{"LowerLosesToDealerBlackjack", 21, 18, true, false, false, false, K::DealerBlackjack, nullptr, 0, 0, 0},
-        PureRow{"LowerLoses", 19, 18, false, false, false, false, K::Lose, "Dealer Wins", 0, 1, 0},
-        PureRow{"TieLostByRule", 18, 18, false, false, true, false, K::Lose, "Dealer Wins", 0, 1, 0},
-        PureRow{"TiePushes", 18, 18, false, false, false, false, K::Push, "Push", 0, 0, 1},
-        PureRow{"TwentyOneLosesToBlackjack", 21, 21, true, false, true, false, K::DealerBlackjack, "Dealer Wins", 0, 1, 0},
-        PureRow{"NaturalWinsUnderAutoWin", 21, 21, true, true, false, true, K::WinBlackjack, "Player Wins", 1, 0, 0},
-        PureRow{"NaturalPushesBlackjack", 21, 21, true, true, false, false, K::Push, "Push", 0, 0, 1},
-        PureRow{"TwentyOnesPushEvenWhenTiesLose", 21, 21, false, false, true, false, K::Push, "Push", 0, 0, 1},
-        PureRow{"NaturalBeatsThreeCard21", 21, 21, false, true, false, false, K::WinBlackjack, "Player Wins", 1, 0, 0},
-        PureRow{"TwentyOneBeatsLower", 18, 21, false, false, false, false, K::Win, "Player Wins", 1, 0, 0},
-        PureRow{"HigherWinsEvenMoney", 18, 20, false, false, false, false, K::Win, "Player Wins", 1, 0, 0}),
+        PureRow{"DealerBusts", 22, 18, false, false, false, false, K::Win, "Dealer Busts"},
+        PureRow{"DealerBustsNatural", 24, 21, false, true, false, false, K::WinBlackjack, "Dealer Busts"},
+        PureRow{"LowerLosesToDealerBlackjack", 21, 18, true, false, false, false, K::DealerBlackjack, "Dealer Wins"},
+        PureRow{"LowerLoses", 19, 18, false, false, false, false, K::Lose, "Dealer Wins"},
+        PureRow{"TieLostByRule", 18, 18, false, false, true, false, K::Lose, "Dealer Wins"},
+        PureRow{"TiePushes", 18, 18, false, false, false, false, K::Push, "Push"},
+        PureRow{"TwentyOneLosesToBlackjack", 21, 21, true, false, true, false, K::DealerBlackjack, "Dealer Wins"},
+        PureRow{"NaturalWinsUnderAutoWin", 21, 21, true, true, false, true, K::WinBlackjack, "Player Wins"},
+        PureRow{"NaturalPushesBlackjack", 21, 21, true, true, false, false, K::Push, "Push"},
+        PureRow{"TwentyOnesPushEvenWhenTiesLose", 21, 21, false, false, true, false, K::Push, "Push"},
+        PureRow{"NaturalBeatsThreeCard21", 21, 21, false, true, false, false, K::WinBlackjack, "Player Wins"},
+        PureRow{"TwentyOneBeatsLower", 18, 21, false, false, false, false, K::Win, "Player Wins"},
+        PureRow{"HigherWinsEvenMoney", 18, 20, false, false, false, false, K::Win, "Player Wins"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same table played through whole rounds: a bet of 10 from a table balance of 100.
@@ -91,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SettlementRoundTest,
     ::testing::Values(
         RoundRow{"DealerBusts", 2, 0, 0, "T 6 8 T | T", "S", "Dealer Busts", 110, 1, 0, 0, 0},
-        RoundRow{"UnpeekedBlackjackTakesLowerTotal", 0, 0, 0, "T T 8 A", "S", "Playing...", 90, 0, 0, 0, 0},
+        RoundRow{"UnpeekedBlackjackTakesLowerTotal", 0, 0, 0, "T T 8 A", "S", "Dealer Wins", 90, 0, 1, 0, 0},
         RoundRow{"LowerTotalLoses", 2, 0, 0, "T T 7 8", "S", "Dealer Wins", 90, 0, 1, 0, 0},
         RoundRow{"TieLostByHouseRule", 2, 1, 0, "T T 8 8", "S", "Dealer Wins", 90, 0, 1, 0, 0},
         RoundRow{"TiePushes", 2, 0, 0, "T T 8 8", "S", "Push", 90, 0, 0, 1, 10},
