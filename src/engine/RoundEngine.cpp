@@ -137,12 +137,20 @@ bool RoundEngine::AbandonRoundOrReturnBet(bool skipPrompt) {
         // The round is abandoned: the bets on the table are lost with it.
         return true;
     }
+    ReturnBetsBetweenRounds();
+    return true;
+}
+
+void RoundEngine::ReturnBetsBetweenRounds() {
+    if (state_.HandInPlay) return;
     if (state_.ChipsOnCircle) {
         RemoveBetPlayed();
         context_.Stats.UpdatePlayerStats(kStatsNothing, false);
     }
-    chips_.ReturnSideBet();
-    return true;
+    if (state_.SideBetAmount != 0) {
+        chips_.ReturnSideBet();
+        context_.Stats.UpdatePlayerStats(kStatsBalances, false);
+    }
 }
 
 bool RoundEngine::BringMoneyToTable() {

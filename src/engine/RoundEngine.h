@@ -42,6 +42,9 @@ public:
     bool ValidateHand();
     void ResetFelt();
     void RemoveBetPlayed();
+    // Between rounds, the bet on the circle and the side bet go back to the player's
+    // balances and file; in mid-hand nothing moves.
+    void ReturnBetsBetweenRounds();
     void EndRound(bool keepBet = false);
     void ClearBettedChips();
     void ResetSideBetDisplay();

@@ -34,6 +34,7 @@ Bank::Bank(BankContext& context) : context_(context) {}
 void Bank::Load() {
     Guarded("frmBank.Form_Load", [&] {
         statsReset_ = false;
+        betsReturned_ = false;
         stats_.Clear();
         names_.clear();
         selected_ = -1;
@@ -65,6 +66,7 @@ void Bank::Select(int index) {
     selected_ = index;
     Guarded("frmBank.lstNames_Click", [&] {
         const std::string name = names_[index];
+        if (!EqualsIgnoreCase(name, playerAtOpening_)) ReturnTableBets();
         if (context_.settings.Debug && Trim(name).empty())
             context_.prompts.Inform("Current Gambler is nothing", kYikes, PromptIcon::Information);
         BindGamblerFile(name);
@@ -75,6 +77,7 @@ void Bank::Select(int index) {
 
 void Bank::AddPlayer(const GamblerOutcome& details) {
     Guarded("frmBank.cmdNew", [&] {
+        ReturnTableBets();
         const std::string& name = details.name;
         if (IndexOf(name) < 0) names_.push_back(name);
 
@@ -131,6 +134,7 @@ void Bank::DeleteSelected() {
             std::string("Are you sure you want to delete this Player?") + kCrLf + "All statistics will be lost.",
             kAttention);
         if (!sure) return;
+        ReturnTableBets();
         const std::string name = SelectedName();
         context_.mainSettings.DeleteSetting(kGamblersSection, name);
         names_.erase(names_.begin() + selected_);
@@ -148,6 +152,7 @@ void Bank::ResetSelected() {
         const std::string name = SelectedName();
         if (!context_.prompts.AskYesNo("Are you sure you want to reset all statistics for " + name + "?", kAttention))
             return;
+        ReturnTableBets();
         DeleteFileOf(name);
         stats_.Clear();
         stats_.Name = name;
@@ -205,6 +210,12 @@ std::string Bank::SelectedName() const { return selected_ >= 0 ? names_[selected
 
 bool Bank::HasCurrentPlayer() const {
     return context_.gamblerFile.has_value() && !context_.gamblerFile->IniFile().empty();
+}
+
+void Bank::ReturnTableBets() {
+    if (betsReturned_) return;
+    betsReturned_ = true;
+    context_.returnBets();
 }
 
 void Bank::BindGamblerFile(const std::string& name) {

@@ -65,6 +65,9 @@ private:
     std::string SelectedName() const;
     bool HasCurrentPlayer() const;
     void BindGamblerFile(const std::string& name);
+    // Hands the table's bets back to the player at the table, once, before the bank
+    // changes or rewrites the player file.
+    void ReturnTableBets();
     void GetPlayerStats();
     void ShowStakeDiagnostic(std::int32_t stake, std::int32_t balance) const;
     void DeleteFileOf(const std::string& name) const;
@@ -78,6 +81,7 @@ private:
     std::int32_t stakeAtOpening_ = 0;
     std::int32_t tableBalanceAtOpening_ = 0;
     bool statsReset_ = false;
+    bool betsReturned_ = false;  // the table's bets went back to the player at the table
 };
 
 }  // namespace fw

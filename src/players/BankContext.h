@@ -26,6 +26,9 @@ struct BankContext {
     // skip its question about finishing the hand.
     std::function<bool()> handInPlay = [] { return false; };
     std::function<void(bool skipFinishPrompt)> newGame = [](bool) {};
+    // Takes the bets lying on the table between rounds back to the current player,
+    // before the bank binds another player's file or rewrites this one's.
+    std::function<void()> returnBets = [] {};
 
     // The animated character that explains the dialog.
     std::function<bool()> characterBusy = [] { return false; };

@@ -198,6 +198,7 @@ void FeltwiseApp::ShowBank() {
         if (skipFinishPrompt) engine_->SetSkipFinishPrompt();
         NewGame();
     };
+    bank.returnBets = [this] { engine_->ReturnBetsBetweenRounds(); };
     bank.characterBusy = [this] { return state_.CharacterBusy; };
     bank.waitForWizard = [this] { characterHost_.WaitForWizard(); };
     frmBank(window_.get(), bank).exec();

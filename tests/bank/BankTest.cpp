@@ -190,6 +190,37 @@ TEST_F(BankTest, ResettingWritesTheFileAfresh) {
     EXPECT_EQ(bank.Stats().S7_Wins, "0");
 }
 
+// The bets lying on the table belong to the player who laid them: the bank hands them
+// back while that player's file is still the current one.
+TEST_F(BankTest, ChangingPlayersFirstReturnsTheBetsToThePlayerAtTheTable) {
+    struct Row {
+        const char* label;
+        std::function<void(Bank&)> change;
+        std::vector<std::string> returnedTo;  // the player file current at each return
+    };
+    const Row rows[] = {
+        {"SelectingAnother", [](Bank& b) { b.Select(1); }, {"Ann.GAM"}},
+        {"SelectingTheSameAgain", [](Bank& b) { b.Select(0); }, {}},
+        {"AddingAPlayer", [](Bank& b) { b.AddPlayer({.name = "Cy", .balance = 1000, .stake = 100}); }, {"Ann.GAM"}},
+        {"Resetting", [](Bank& b) { b.ResetSelected(); }, {"Ann.GAM"}},
+        {"Deleting", [](Bank& b) { b.DeleteSelected(); }, {"Ann.GAM"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WritePlayers("Ann=Ann\r\nBob=Bob\r\n", "Ann");
+        WritePlayer("Ann", "");
+        WritePlayer("Bob", "");
+        BindCurrent("Ann");
+        std::vector<std::string> returnedTo;
+        context.returnBets = [&] { returnedTo.push_back(fs::path(gamblerFile->IniFile()).filename().string()); };
+        Bank bank(context);
+        bank.Load();
+        prompts.answers = {true};
+        row.change(bank);
+        EXPECT_EQ(returnedTo, row.returnedTo);
+    }
+}
+
 TEST_F(BankTest, ClosingDecidesWhetherANewGameStarts) {
     struct Row {
         const char* label;

@@ -326,6 +326,31 @@ TEST(LetItRideTest, TheWinningsRideAsTheNextBet) {
     EXPECT_EQ(table.state().CurrentBet, 20) << "the last round's bet";
 }
 
+TEST(RemoveBetTest, BetweenRoundsTheBetAndTheSideBetGoBackToThePlayersFile) {
+    EngineTable table;
+    table.settings.Sidebet = 3;
+    table.UsePlayerFile("Ann", 1000, 100);
+    table.Start();
+    table.Bet(10);
+    table.engine->Chips().RaiseSideBet();
+    ASSERT_EQ(table.TableBalance(), 85);
+    table.engine->ReturnBetsBetweenRounds();
+    EXPECT_EQ(table.TableBalance(), 100);
+    EXPECT_EQ(table.OnCircle(), 0);
+    EXPECT_EQ(table.state().SideBetAmount, 0);
+    EXPECT_EQ(table.PlayerKey("CurrentBalance"), "1000");
+}
+
+TEST(RemoveBetTest, InMidHandNothingGoesBack) {
+    EngineTable table;
+    table.Start();
+    table.Deal(10, "T T 9 8");
+    const std::size_t said = table.prompts.said.size();
+    table.engine->ReturnBetsBetweenRounds();
+    EXPECT_EQ(table.TableBalance(), 90);
+    EXPECT_EQ(table.prompts.said.size(), said) << "no word from the pit boss";
+}
+
 TEST(RemoveBetTest, IsRefusedDuringARound) {
     EngineTable table;
     table.Start();
