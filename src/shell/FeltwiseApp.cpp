@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "cards/TableCardsContext.h"
-#include "core/Convert.h"
 #include "core/Guarded.h"
 #include "engine/RoundContext.h"
 #include "engine/RoundEngine.h"
@@ -206,14 +205,14 @@ void FeltwiseApp::ShowBank() {
 
 // Leaving in mid-hand may be taken back; otherwise a bet lying on the circle between
 // rounds returns to the balance (the bets of a round abandoned without a player are
-// simply lost). Shut-down ignores failures: the window closes whatever happens.
+// simply lost). An abandoned hand leaves the player's hand count alone: the file counts
+// only settled hands. Shut-down ignores failures: the window closes whatever happens.
 bool FeltwiseApp::Unload() {
     bool keepPlaying = false;
     IgnoringErrors([&] {
         const RoundState& round = engine_->State();
         if (round.HandInPlay && files_.GamblerFile) {
             keepPlaying = Messages().AskYesNo(kFinishHandQuestion, kAttention);
-            if (!keepPlaying) ForgetUnfinishedHands();
         } else if (round.ChipsOnCircle && !round.HandInPlay) {
             engine_->RemoveBetPlayed();
             stats_->UpdatePlayerStats(kStatsNothing, false);
@@ -222,13 +221,6 @@ bool FeltwiseApp::Unload() {
     if (keepPlaying) return false;
     Terminate();
     return true;
-}
-
-// The abandoned hands were counted as played when dealt; they leave the count again.
-void FeltwiseApp::ForgetUnfinishedHands() {
-    const CIniManager& player = *files_.GamblerFile;
-    const std::int32_t hands = ToInt32(player.GetSetting("Gambler", "Hands", "0"));
-    player.SaveSetting("Gambler", "Hands", NumberText(hands - engine_->PlayerHands().Count()));
 }
 
 void FeltwiseApp::Terminate() {

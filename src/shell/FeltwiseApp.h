@@ -98,7 +98,6 @@ private:
     void UnloadSplash();
     void FatalStop(const fw::FatalStop& stop);
     void CentreTableWindow();
-    void ForgetUnfinishedHands();
     Prompts& Messages();
     MessageBoxes& Boxes();
 

@@ -78,14 +78,16 @@ TEST_F(ClosingTheTable, InMidHandAsksAndYesKeepsTheTable) {
     EXPECT_TRUE(app->Engine().State().HandInPlay);
 }
 
-TEST_F(ClosingTheTable, InMidHandNoClosesAndTakesTheUnfinishedHandsOffTheCount) {
+// The player file counts settled hands only, so an abandoned hand leaves the count
+// as it was: still the sum of the wins, losses and pushes.
+TEST_F(ClosingTheTable, InMidHandNoClosesAndKeepsTheHandCountTheSumOfTheOutcomes) {
     DealARoundInPlay();
     const std::int32_t handsBefore = Saved("Hands");
-    const std::int32_t inPlay = app->Engine().PlayerHands().Count();
     prompts.answers = {false};
     EXPECT_TRUE(app->MainWindow().close());
     EXPECT_EQ(Questions(), 1u);
-    EXPECT_EQ(Saved("Hands"), handsBefore - inPlay);
+    EXPECT_EQ(Saved("Hands"), handsBefore);
+    EXPECT_EQ(Saved("Hands"), Saved("Wins") + Saved("Losses") + Saved("Pushes"));
     EXPECT_TRUE(errors.reports.empty());
 }
 
