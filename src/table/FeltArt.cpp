@@ -1,10 +1,11 @@
 #include "table/FeltArt.h"
 
+#include <cstdint>
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QRandomGenerator>
 #include <QtMath>
 
 namespace fw {
@@ -23,6 +24,14 @@ constexpr double kInsuranceOuter = 443;
 const QPointF kCircleCentre(232, 230);
 constexpr double kCircleRadius = 44;
 
+// A fixed pseudo-random value 0 to 12 for each pixel.
+int GrainAt(int x, int y) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return static_cast<int>(h % 13u);
+}
+
 void PaintCloth(QImage& felt) {
     QPainter p(&felt);
     QRadialGradient light(QPointF(290, 170), 420);
@@ -32,12 +41,12 @@ void PaintCloth(QImage& felt) {
     p.fillRect(felt.rect(), light);
     p.end();
 
-    // The nap of the cloth: a fine, fixed grain so every start looks the same.
-    QRandomGenerator grain(20240521);
+    // The nap of the cloth: a fine, fixed grain so every start looks the same. A hash of
+    // the position is as good as a generator here and keeps start-up quick.
     for (int y = 0; y < felt.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(felt.scanLine(y));
         for (int x = 0; x < felt.width(); ++x) {
-            const int d = static_cast<int>(grain.bounded(13)) - 6 + (((x + y) % 3 == 0) ? 1 : 0);
+            const int d = GrainAt(x, y) - 6 + (((x + y) % 3 == 0) ? 1 : 0);
             const QRgb c = line[x];
             line[x] = qRgb(qBound(0, qRed(c) + d / 2, 255), qBound(0, qGreen(c) + d, 255), qBound(0, qBlue(c) + d / 2, 255));
         }
