@@ -161,8 +161,12 @@ void TableGestures::KeyUp(int virtualKey, int shift) {
     actions_.SetSkipNextCheck(shift != 0);
     Guarded("frmMain.HotKeyUp", [&] {
         if (const int button = HotKeyMap::ButtonFor(HotKeyMap::KeyFor(virtualKey))) {
-            actions_.ActionButtonUp(button, shift);
+            // The button comes up before the play runs: a question the play asks must
+            // not sit over a button still shown pressed.
             buttons_.Release(button);
+            buttons_.ClearBox();
+            ButtonsChanged();
+            actions_.ActionButtonUp(button, shift);
         }
     });
     buttons_.ClearBox();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ public:
     bool overUnderMarkVisible = false;
     std::vector<std::string> calls;
     std::vector<bool> skipNextCheck;
+    std::function<void()> whilePlaying;  // runs inside ActionButtonUp
 
     bool GameStarted() const override { return gameStarted; }
     bool HandInPlay() const override { return handInPlay; }
@@ -36,6 +38,7 @@ public:
     void NewHand() override { calls.push_back("NewHand"); }
     void ActionButtonUp(int button, int shift) override {
         calls.push_back("ActionButtonUp(" + std::to_string(button) + "," + std::to_string(shift) + ")");
+        if (whilePlaying) whilePlaying();
     }
     void DealToPlayer() override { calls.push_back("DealToPlayer"); }
     void Stand() override { calls.push_back("Stand"); }

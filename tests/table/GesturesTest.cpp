@@ -203,6 +203,19 @@ TEST_F(Gestures, ActionKeysPressOnDownAndActOnUp) {
     }
 }
 
+TEST_F(Gestures, AnActionKeysButtonComesUpBeforeThePlayRuns) {
+    std::vector<ButtonLook> shown;
+    gestures.SetButtonsChanged([&] { shown.push_back(gestures.Buttons().ShownLook(1)); });
+    gestures.KeyDown('H', 0);
+    std::optional<ButtonLook> duringPlay;
+    round.whilePlaying = [&] { duringPlay = gestures.Buttons().ShownLook(1); };
+    shown.clear();
+    gestures.KeyUp('H', 0);
+    EXPECT_EQ(duringPlay, kButtonNormal) << "a question asked by the play sees the button up";
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), kButtonNormal) << "and the button was repainted before it";
+}
+
 TEST_F(Gestures, ShiftHeldSkipsTheNextCheckUntilTheKeyIsUp) {
     gestures.KeyDown('H', kShiftHeld);
     gestures.KeyUp('H', kShiftHeld);
