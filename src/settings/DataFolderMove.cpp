@@ -51,6 +51,9 @@ DataFolderMove::DataFolderMove(const StoredPath& paths, std::function<void()> be
 
 void DataFolderMove::MoveDataFiles() const {
     try {
+        // Without the data folder nothing the player does could be saved: the settings
+        // and player files would be lost without a word.
+        CreateFolder(paths_.Resolve(kDataFolder));
         for (const char* mask : {"*.DAT", "*.GAM", "*.SET", "*.OPT", "*.SBS", "*.SBC", "*.HRL"})
             MoveDataFile(mask, kDataFolder);
         CreateFolder(paths_.Resolve(kSoundsFolder));

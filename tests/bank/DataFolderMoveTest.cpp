@@ -78,16 +78,22 @@ TEST_F(DataFolderMoveTest, NothingToMoveChangesNothing) {
     EXPECT_TRUE(errors.reports.empty());
 }
 
-TEST_F(DataFolderMoveTest, WithoutADataFolderEachMaskIsReportedAndItsFilesStay) {
+TEST_F(DataFolderMoveTest, WithoutADataFolderTheFolderIsMadeAndTheFilesMoveIn) {
     app.Write("MRV.DAT", "[Options]\r\n");
     app.Write("Vegas.HRL", "x");
     app.Write("chip.wav", "RIFF");
     DataFolderMove(paths).MoveDataFiles();
-    EXPECT_EQ(errors.Labels(), (std::vector<std::string>{"frmMain.MoveDataFile", "frmMain.MoveDataFile"}));
-    EXPECT_EQ(errors.reports[0].error.number, kPathNotFound);
+    EXPECT_TRUE(errors.reports.empty());
+    EXPECT_EQ(Entries(app.Path() / "Data"), (std::vector<std::string>{"MRV.DAT", "Vegas.HRL"}));
+    EXPECT_EQ(Entries(app.Path() / "Sounds"), (std::vector<std::string>{"chip.wav"}));
+}
+
+TEST_F(DataFolderMoveTest, ADataFolderThatCannotBeMadeIsReportedAndTheFilesStay) {
+    app.Write("Data", "a file where the folder should be");
+    app.Write("MRV.DAT", "[Options]\r\n");
+    DataFolderMove(paths).MoveDataFiles();
+    EXPECT_EQ(errors.Labels(), (std::vector<std::string>{"frmMain.MoveDataFiles"}));
     EXPECT_TRUE(fs::exists(app.Path() / "MRV.DAT"));
-    EXPECT_TRUE(fs::exists(app.Path() / "Vegas.HRL"));
-    EXPECT_TRUE(fs::exists(app.Path() / "Sounds" / "chip.wav"));  // the next masks went on
 }
 
 TEST_F(DataFolderMoveTest, AFailureOfTheWholeMoveClosesTheSplashBeforeTheReport) {
