@@ -309,6 +309,8 @@ void RoundEngine::NewHand() {
         if (!ValidateHand()) {
             state_.HandInPlay = false;
             state_.BetCommitted = false;
+            // Nothing is being played: the table still waits for a bet it can take.
+            UpdateStatus("Bets Please...");
             UpdateWins();
             return;
         }

@@ -145,6 +145,7 @@ TEST_P(BetLimitTest, ChecksTheTableLimits) {
         EXPECT_FALSE(table.state().HandInPlay);
         EXPECT_EQ(table.prompts.said.back().text, row.message);
         EXPECT_TRUE(table.prompts.said.back().gesture);
+        EXPECT_EQ(table.view.status, "Bets Please...") << "no round is being played";
     } else {
         EXPECT_TRUE(table.state().HandInPlay);
     }
