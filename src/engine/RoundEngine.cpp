@@ -8,6 +8,7 @@
 #include "engine/EngineLabels.h"
 #include "engine/HouseRuleChecks.h"
 #include "engine/SideBetRules.h"
+#include "players/PlayerFile.h"
 #include "settings/CIniManager.h"
 
 namespace fw {
@@ -18,6 +19,7 @@ constexpr std::int16_t kSuperSevens = 2;
 constexpr std::int16_t kOverUnder = 3;
 constexpr std::int32_t kCardStep = 12;
 constexpr std::int32_t kDefaultStake = 100;
+constexpr std::int32_t kDefaultBalance = 1000;
 constexpr int kNoCurrentPlayerNotice = 5;
 
 const std::string kFinishQuestion =
@@ -156,9 +158,9 @@ void RoundEngine::ReturnBetsBetweenRounds() {
 bool RoundEngine::BringMoneyToTable() {
     PlayerMoney& money = context_.Money;
     if (context_.HasGamblerFile()) {
-        const CIniManager& file = context_.CurrentGamblerFile();
-        std::int32_t stake = ToInt32(file.GetSetting("Gambler", "CurrentStake", "100"));
-        const std::int32_t balance = ToInt32(file.GetSetting("Gambler", "CurrentBalance", "1000"));
+        const PlayerFile file(context_.CurrentGamblerFile());
+        std::int32_t stake = file.CurrentStake(kDefaultStake);
+        const std::int32_t balance = file.CurrentBalance(kDefaultBalance);
         if (balance < stake) stake = balance;
         money.CurrentStake = stake;
         money.CurrentBalance = balance;
@@ -172,7 +174,7 @@ bool RoundEngine::BringMoneyToTable() {
             return false;
         }
         money.TableBalance = stake;
-        gamblerName_ = file.GetSetting("Gambler", "Name", "None");
+        gamblerName_ = file.Name("None");
     } else {
         const bool touring = context_.Hooks.TourActive && context_.Hooks.TourActive();
         if (!touring && context_.Settings().NoCurrentPlayer) {

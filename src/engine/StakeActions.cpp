@@ -5,6 +5,7 @@
 #include "engine/EngineLabels.h"
 #include "engine/HouseRuleChecks.h"
 #include "engine/RoundEngine.h"
+#include "players/PlayerFile.h"
 #include "settings/CIniManager.h"
 
 namespace fw {
@@ -31,7 +32,7 @@ StakeActions::TopUp StakeActions::TopUpFromBank(std::int32_t needed, const std::
     if (needed <= money.TableBalance || !context.HasGamblerFile()) return TopUp::NotOffered;
     // The table balance is set to the stake, so a stake at or below it cannot help.
     if (money.CurrentStake <= money.TableBalance) return TopUp::NotOffered;
-    const std::int32_t bank = ToInt32(context.CurrentGamblerFile().GetSetting("Gambler", "CurrentBalance", "0"));
+    const std::int32_t bank = PlayerFile(context.CurrentGamblerFile()).CurrentBalance(0);
     if (bank < money.CurrentStake) return TopUp::NotOffered;
     const std::string question = firstLine + "\r\nDo you want to take another " +
                                  std::to_string(money.CurrentStake) + " from your Bank Account?";
