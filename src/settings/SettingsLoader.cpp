@@ -5,6 +5,7 @@
 
 #include "core/Guarded.h"
 #include "core/TableView.h"
+#include "players/GamblerSections.h"
 #include "settings/FileHelpers.h"
 #include "settings/DisplayHelpers.h"
 #include "settings/GameOptionsReader.h"
@@ -190,7 +191,7 @@ void SettingsLoader::LoadCountingSystem() {
 void SettingsLoader::BindCurrentPlayer() {
     Step([&] {
         // Only the exact word means nobody: "none" is a player of that name.
-        const std::string name = files_.MainSettings.GetSetting("CurrentGambler", "CurrentGambler", "None");
+        const std::string name = files_.MainSettings.GetSetting(kCurrentGamblerSection, kCurrentGamblerKey, "None");
         if (name != "None") files_.BindGambler(name);
     });
 }
