@@ -70,7 +70,16 @@ public:
 class NullSounds : public Sounds {
 public:
     void PlayEffect(const std::string&) override {}
+    int OpenMusic(const std::string&) override { return 0; }
+    int PlayMusic() override { return 0; }
+    void PauseMusic() override {}
+    void ResumeMusic() override {}
+    void StopMusic() override {}
+    void CloseMusic() override {}
+    std::int64_t MusicLength() const override { return 0; }
+    std::int64_t MusicPosition() const override { return 0; }
     void SetMidiVolume(unsigned int) override {}
+    void SetVoiceVolume(int) override {}
 };
 
 // Answers every question with a coin toss: insurance is sometimes taken.
