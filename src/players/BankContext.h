@@ -6,7 +6,7 @@
 #include "core/Locale.h"
 #include "core/Prompts.h"
 #include "core/StoredPath.h"
-#include "players/PlayerMoney.h"
+#include "core/PlayerMoney.h"
 #include "settings/CIniManager.h"
 #include "settings/TableSettings.h"
 

@@ -7,6 +7,7 @@
 #include "engine/RoundContext.h"
 #include "engine/RoundEngine.h"
 #include "players/BankContext.h"
+#include "players/PlayerFileAccount.h"
 #include "players/PlayerStatsRecorder.h"
 #include "players/frmBank.h"
 #include "settings/DataFolderMove.h"
@@ -72,18 +73,16 @@ void FeltwiseApp::BuildTable() {
     window_->SetTable(table_);
     TableView& view = table_->tableView();
 
-    cards_ = std::make_unique<TableCardsContext>(settings_, counting_, cardImages_, sounds_, view, randomness_);
+    cards_ = std::make_unique<TableCardsContext>(shoeOptions_, counting_, cardImages_, effects_, view, randomness_);
     stats_ = std::make_unique<PlayerStatsRecorder>(files_, settings_, money_, sounds_, Messages());
+    account_ = std::make_unique<PlayerFileAccount>(files_, *stats_);
 
-    RoundContext round(*cards_, money_, Messages(), pauses_, *stats_, table_->chipView(), locale_);
+    RoundContext round(settings_, *cards_, money_, *account_, Messages(), pauses_, table_->chipView(), guide_,
+                       playCheck_, engineMusic_, countDisplay_, locale_);
     round.AppTitle = appTitle_;
-    round.Hooks.CharacterBusy = [this] { return state_.CharacterBusy; };
-    round.Hooks.TourActive = [this] { return state_.TourActive; };
-    round.Hooks.WaitForWizard = [this] { characterHost_.WaitForWizard(); };
-    round.GamblerFile = [this]() -> const CIniManager* { return files_.GamblerFile ? &*files_.GamblerFile : nullptr; };
     engine_ = std::make_unique<RoundEngine>(round);
 
-    tableActions_ = std::make_unique<EngineTableActions>(*engine_);
+    tableActions_ = std::make_unique<EngineTableActions>(*engine_, guide_);
     table_->registerSurfaces(cardImages_);
     table_->bindRepaint(cardImages_, *cards_, [this] { return engine_->State().ArrowShown; });
     table_->setActions(tableActions_.get());

@@ -5,29 +5,36 @@
 #include <optional>
 #include <string>
 
+#include "cards/CardCount.h"
 #include "core/ClockRandomness.h"
 #include "core/Locale.h"
 #include "platform/QtCardImages.h"
 #include "platform/QtPauses.h"
-#include "players/PlayerMoney.h"
+#include "core/PlayerMoney.h"
+#include "engine/SettingsShoeOptions.h"
+#include "settings/OptionSoundEffects.h"
 #include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"
 #include "shell/CharacterHost.h"
 #include "shell/ErrorReportPresenter.h"
 #include "shell/MessagePresenter.h"
 #include "shell/MusicControl.h"
+#include "shell/NoCountDisplay.h"
+#include "shell/NoMusic.h"
+#include "shell/NoPlayCheck.h"
 #include "shell/QtClipboard.h"
 #include "shell/QtMessageBoxes.h"
 #include "shell/QtMessageWindow.h"
 #include "shell/QtWindowGeometry.h"
+#include "shell/ShellGuide.h"
 #include "shell/ShellState.h"
 #include "shell/SilentSounds.h"
 #include "shell/StartupChecks.h"
-#include "training/CountingState.h"
 
 namespace fw {
 
 class EngineTableActions;
+class PlayerFileAccount;
 class PlayerStatsRecorder;
 class RoundEngine;
 class ScreenColors;
@@ -106,7 +113,7 @@ private:
     Locale locale_;
     ShellState state_;
     TableSettings settings_;
-    CountingState counting_;
+    CardCount counting_;
     PlayerMoney money_;
     DisplayFacts display_;
     std::optional<bool> highColor_;
@@ -125,12 +132,19 @@ private:
     QtPauses pauses_;
     ClockRandomness randomness_;
     SilentSounds sounds_;
+    OptionSoundEffects effects_{settings_, sounds_, options_.appFolder / "Sounds"};
+    SettingsShoeOptions shoeOptions_{settings_};
+    ShellGuide guide_{state_, characterHost_, settings_};
+    NoPlayCheck playCheck_;
+    NoMusic engineMusic_;
+    NoCountDisplay countDisplay_;
     std::string cardImagesProblem_;
 
     std::unique_ptr<frmMain> window_;
     TableWidget* table_ = nullptr;  // owned by the window
     std::unique_ptr<TableCardsContext> cards_;
     std::unique_ptr<PlayerStatsRecorder> stats_;
+    std::unique_ptr<PlayerFileAccount> account_;
     std::unique_ptr<RoundEngine> engine_;
     std::unique_ptr<EngineTableActions> tableActions_;
     std::unique_ptr<ShellLoadHooks> loadHooks_;

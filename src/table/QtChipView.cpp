@@ -10,7 +10,7 @@
 #include "table/ShadowLabel.h"
 #include "table/SideBetPanel.h"
 #include "table/TableWidget.h"
-#include "table/cChips.h"
+#include "engine/cChips.h"
 
 namespace fw {
 

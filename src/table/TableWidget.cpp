@@ -18,7 +18,7 @@
 #include "table/SideBetPanel.h"
 #include "table/StatusPanel.h"
 #include "table/TableGestures.h"
-#include "table/cChip.h"
+#include "engine/cChip.h"
 
 namespace fw {
 

@@ -13,7 +13,7 @@
 #include "doubles/SimpleDoubles.h"
 #include "engine/RoundEngine.h"
 #include "platform/CardCanvas.h"
-#include "players/PlayerMoney.h"
+#include "core/PlayerMoney.h"
 #include "table/BetChipPile.h"
 #include "table/EngineTableActions.h"
 #include "table/ShadowLabel.h"

@@ -12,7 +12,7 @@
 #include "platform/CardCanvas.h"
 #include "table/ActionPanel.h"
 #include "table/BetChipPile.h"
-#include "table/ChipView.h"
+#include "core/ChipView.h"
 #include "table/CutCardShape.h"
 #include "table/DeckStatusBar.h"
 #include "table/FeltArt.h"
@@ -23,7 +23,7 @@
 #include "table/StatusPanel.h"
 #include "table/TableGestures.h"
 #include "table/TableWidget.h"
-#include "table/cChips.h"
+#include "engine/cChips.h"
 
 using namespace fw;
 
