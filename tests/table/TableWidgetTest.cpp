@@ -24,6 +24,8 @@
 #include "table/TableGestures.h"
 #include "table/TableWidget.h"
 #include "engine/cChips.h"
+#include "engine/SettingsShoeOptions.h"
+#include "settings/OptionSoundEffects.h"
 
 using namespace fw;
 
@@ -300,10 +302,12 @@ TEST_F(TableWidgetTest, AHeldKeyShowsItsButtonPressedUntilReleased) {
 
 TEST_F(TableWidgetTest, RepaintDrawsTheCardsAndTheArrowOntoTheFelt) {
     TableSettings settings;
-    CountingState counting;
+    SettingsShoeOptions options(settings);
+    CardCount counting;
     test::RecordingCardImages images;
     test::RecordingSounds sounds;
-    TableCardsContext cards(settings, counting, images, sounds, table.tableView(), random);
+    OptionSoundEffects effects(settings, sounds, "");
+    TableCardsContext cards(options, counting, images, effects, table.tableView(), random);
     cHands hands;
     cHand dealer;
     cards.PlayerHands = &hands;
