@@ -25,7 +25,7 @@
 #include "players/PlayerMoney.h"
 #include "players/StatsRecorder.h"
 #include "settings/TableSettings.h"
-#include "table/ChipView.h"
+#include "core/ChipView.h"
 #include "training/CountingState.h"
 
 namespace {

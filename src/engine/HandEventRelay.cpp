@@ -4,7 +4,7 @@
 #include "engine/RoundContext.h"
 #include "engine/RoundState.h"
 #include "engine/TableLabels.h"
-#include "table/TableChips.h"
+#include "engine/TableChips.h"
 
 namespace fw {
 

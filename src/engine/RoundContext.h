@@ -9,7 +9,7 @@
 #include "engine/EngineHooks.h"
 #include "players/PlayerMoney.h"
 #include "players/StatsRecorder.h"
-#include "table/ChipView.h"
+#include "core/ChipView.h"
 
 namespace fw {
 

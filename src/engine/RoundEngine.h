@@ -18,7 +18,7 @@
 #include "engine/StakeActions.h"
 #include "engine/TableLabels.h"
 #include "engine/TableMoney.h"
-#include "table/TableChips.h"
+#include "engine/TableChips.h"
 
 namespace fw {
 

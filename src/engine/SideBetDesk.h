@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "table/ChipView.h"
+#include "core/ChipView.h"
 
 namespace fw {
 

@@ -1,6 +1,6 @@
 #include "table/BetChipLayout.h"
 
-#include "table/cChips.h"
+#include "engine/cChips.h"
 
 namespace fw {
 

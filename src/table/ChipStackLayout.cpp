@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/Randomness.h"
-#include "table/cChips.h"
+#include "engine/cChips.h"
 
 namespace fw {
 

@@ -7,10 +7,10 @@
 #include "table/BetChipPile.h"
 #include "table/ChipPainter.h"
 #include "table/ResultLamp.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 #include "table/SideBetPanel.h"
 #include "table/TableWidget.h"
-#include "table/cChips.h"
+#include "engine/cChips.h"
 
 namespace fw {
 

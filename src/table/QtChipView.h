@@ -1,6 +1,6 @@
 #pragma once
 #include "table/BetChipLayout.h"
-#include "table/ChipView.h"
+#include "core/ChipView.h"
 
 namespace fw {
 

@@ -14,11 +14,11 @@
 #include "table/QtChipView.h"
 #include "table/QtInputCodes.h"
 #include "table/QtTableView.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 #include "table/SideBetPanel.h"
 #include "table/StatusPanel.h"
 #include "table/TableGestures.h"
-#include "table/cChip.h"
+#include "engine/cChip.h"
 
 namespace fw {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "table/ChipView.h"
-#include "table/cChips.h"
+#include "core/ChipView.h"
+#include "engine/cChips.h"
 
 namespace fw::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineTable.h"
-#include "table/TableChips.h"
+#include "engine/TableChips.h"
 
 namespace fw::test {
 namespace {

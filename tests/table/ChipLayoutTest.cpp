@@ -3,7 +3,7 @@
 #include "doubles/SimpleDoubles.h"
 #include "table/BetChipLayout.h"
 #include "table/ChipStackLayout.h"
-#include "table/cChips.h"
+#include "engine/cChips.h"
 
 using namespace fw;
 

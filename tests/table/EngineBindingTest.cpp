@@ -16,7 +16,7 @@
 #include "players/PlayerMoney.h"
 #include "table/BetChipPile.h"
 #include "table/EngineTableActions.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 #include "table/TableWidget.h"
 
 using namespace fw;

@@ -5,7 +5,7 @@
 #include "doubles/SimpleDoubles.h"
 #include "table/ChipStackLayout.h"
 #include "table/TableGestures.h"
-#include "table/cChips.h"
+#include "engine/cChips.h"
 
 using namespace fw;
 

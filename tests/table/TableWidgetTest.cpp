@@ -12,18 +12,18 @@
 #include "platform/CardCanvas.h"
 #include "table/ActionPanel.h"
 #include "table/BetChipPile.h"
-#include "table/ChipView.h"
+#include "core/ChipView.h"
 #include "table/CutCardShape.h"
 #include "table/DeckStatusBar.h"
 #include "table/FeltArt.h"
 #include "table/QtTableView.h"
 #include "table/ResultLamp.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 #include "table/SideBetPanel.h"
 #include "table/StatusPanel.h"
 #include "table/TableGestures.h"
 #include "table/TableWidget.h"
-#include "table/cChips.h"
+#include "engine/cChips.h"
 
 using namespace fw;
 

@@ -1,4 +1,4 @@
-#include "table/cChips.h"
+#include "engine/cChips.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "table/cChip.h"
+#include "engine/cChip.h"
 
 namespace fw {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "table/cChips.h"
+#include "engine/cChips.h"
 
 namespace fw {
 

@@ -1,4 +1,4 @@
-#include "table/TableChips.h"
+#include "engine/TableChips.h"
 
 #include "cards/cHands.h"
 #include "core/Guarded.h"
