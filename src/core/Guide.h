@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Character.h"
+
 namespace fw {
 
 // The animated guide as the rest of the program sees it.
@@ -19,8 +21,8 @@ public:
     virtual void PlaceBesideTable() = 0;
     // The chosen character (AgentCharacter); 0 when none is chosen.
     virtual std::int16_t AgentCharacter() const = 0;
-    // The character explains the named window (its help image was clicked).
-    virtual void ExplainWindow(const std::string& windowName) = 0;
+    // The loaded character a window's help speaks through; nullptr when none is loaded.
+    virtual Character* CurrentCharacter() = 0;
 };
 
 }  // namespace fw

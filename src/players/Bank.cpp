@@ -5,10 +5,10 @@
 
 #include "core/Convert.h"
 #include "core/Guarded.h"
-#include "players/GamblerSections.h"
+#include "settings/GamblerSections.h"
 #include "players/PlayerFile.h"
-#include "players/PlayerFilePath.h"
-#include "players/PlayerNameRules.h"
+#include "settings/PlayerFilePath.h"
+#include "settings/PlayerNameRules.h"
 #include "settings/FileOperations.h"
 
 namespace fs = std::filesystem;
@@ -167,7 +167,7 @@ void Bank::ResetSelected() {
 }
 
 BankClosing Bank::QueryClose() {
-    if (context_.characterBusy()) return {};
+    if (context_.guide.CharacterBusy()) return {};
     return Guarded("frmBank.Form_QueryUnload", [&]() -> BankClosing {
         if (!HasCurrentPlayer()) {
             const bool selectNow = context_.prompts.AskYesNo(
@@ -181,7 +181,7 @@ BankClosing Bank::QueryClose() {
 
         const bool samePlayer = EqualsIgnoreCase(SelectedName(), playerAtOpening_);
         bool skipFinishPrompt = false;
-        if (context_.handInPlay()) {
+        if (context_.table.HandInPlay()) {
             if (!samePlayer && IndexOf(playerAtOpening_) >= 0) {
                 context_.prompts.Inform(
                     "Sorry...You can't change players in the middle of a hand.  Please switch back to " +
@@ -215,7 +215,7 @@ bool Bank::HasCurrentPlayer() const {
 void Bank::ReturnTableBets() {
     if (betsReturned_) return;
     betsReturned_ = true;
-    context_.returnBets();
+    context_.table.ReturnBetsBetweenRounds();
 }
 
 void Bank::BindGamblerFile(const std::string& name) {

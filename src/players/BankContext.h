@@ -1,12 +1,12 @@
 #pragma once
-#include <functional>
 #include <optional>
 
-#include "core/Character.h"
+#include "core/Guide.h"
 #include "core/Locale.h"
 #include "core/Prompts.h"
 #include "core/StoredPath.h"
 #include "core/PlayerMoney.h"
+#include "core/TableGame.h"
 #include "settings/CIniManager.h"
 #include "settings/TableSettings.h"
 
@@ -22,18 +22,8 @@ struct BankContext {
     Prompts& prompts;                          // "Attention" boxes and questions
     const Locale& locale;                      // percentages and currency in the user's locale
 
-    // The round engine: whether a hand is in play, and a new game, told whether to
-    // skip its question about finishing the hand.
-    std::function<bool()> handInPlay = [] { return false; };
-    std::function<void(bool skipFinishPrompt)> newGame = [](bool) {};
-    // Takes the bets lying on the table between rounds back to the current player,
-    // before the bank binds another player's file or rewrites this one's.
-    std::function<void()> returnBets = [] {};
-
-    // The animated character that explains the dialog.
-    std::function<bool()> characterBusy = [] { return false; };
-    std::function<Character*()> character = [] { return nullptr; };
-    std::function<void()> waitForWizard = [] {};
+    TableGame& table;                          // the game at the table: hand in play, new game, bets back
+    Guide& guide;                              // the character that explains the dialog
 };
 
 }  // namespace fw

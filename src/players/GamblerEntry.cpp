@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "core/Convert.h"
-#include "players/PlayerNameRules.h"
+#include "settings/PlayerNameRules.h"
 
 namespace fw {
 

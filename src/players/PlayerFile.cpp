@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/Convert.h"
-#include "players/GamblerSections.h"
+#include "settings/GamblerSections.h"
 #include "settings/CIniManager.h"
 #include "settings/SectionReader.h"
 

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "core/Guarded.h"
-#include "players/BankLook.h"
-#include "players/HelpImage.h"
-#include "table/ShadowLabel.h"
+#include "widgets/BankLook.h"
+#include "widgets/HelpImage.h"
+#include "widgets/ShadowLabel.h"
 #include "players/frmGambler.h"
 
 namespace fw {
@@ -234,7 +234,7 @@ void frmBank::OnReset() {
 void frmBank::OnHelp() {
     if (CharacterBusy()) return;
     Guarded("frmBank.WizardHelp", [&] {
-        Character* character = context_.character();
+        Character* character = context_.guide.CurrentCharacter();
         if (!character) return;
         const QRect frame = frameGeometry();
         character->MoveTo(static_cast<int>(std::lround(frame.left() + frame.width() / 2.0 - character->Width() / 2.0)),
@@ -243,13 +243,13 @@ void frmBank::OnHelp() {
         character->Play("Read");
         for (const char* text : kHelpSpeech) character->Speak(text);
         character->Hide();
-        context_.waitForWizard();
+        context_.guide.WaitForWizard();
     });
 }
 
 void frmBank::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && CharacterBusy()) {
-        if (Character* character = context_.character()) character->Hide();
+        if (Character* character = context_.guide.CurrentCharacter()) character->Hide();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -262,7 +262,7 @@ void frmBank::done(int result) {
         return;
     }
     QDialog::done(result);
-    if (closing.newGame) context_.newGame(closing.skipFinishPrompt);
+    if (closing.newGame) context_.table.NewGame(closing.skipFinishPrompt);
 }
 
 }  // namespace fw

@@ -37,7 +37,7 @@ private:
     void OnDelete();
     void OnReset();
     void OnHelp();
-    bool CharacterBusy() const { return context_.characterBusy(); }
+    bool CharacterBusy() const { return context_.guide.CharacterBusy(); }
 
     BankContext& context_;
     Bank bank_;

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "core/Guarded.h"
-#include "players/BankLook.h"
-#include "table/ShadowLabel.h"
-#include "players/TextEntryFilter.h"
+#include "widgets/BankLook.h"
+#include "widgets/ShadowLabel.h"
+#include "widgets/TextEntryFilter.h"
 
 namespace fw {
 

@@ -9,6 +9,7 @@
 #include "settings/DisplayHelpers.h"
 #include "settings/OptionRules.h"
 #include "settings/SectionReader.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"
 
@@ -16,7 +17,6 @@ namespace fw {
 
 namespace {
 
-constexpr std::int32_t kHighestTableMax = 1000;
 constexpr int kCardBacks = 6;
 
 struct Context {
@@ -41,44 +41,44 @@ void PutCardBackToUse(Context& c) {
 
 // In the order the start-up load reads them.
 constexpr std::array<OptionKey, 19> kOptionKeys = {{
-    {"NumDecks", [](Context& c, const char* k) { c.s.NumDecks = SupportedDeckCount(c.options.Int16(k, 1)); }, false},
-    {"NumPlayers", [](Context& c, const char* k) { c.s.NumPlayers = c.options.Int16(k, 1); }, false},
-    {"DealSpeed", [](Context& c, const char* k) { c.s.DealSpeed = c.options.Text(k, "Fast"); }, false},
-    {"TableMin", [](Context& c, const char* k) { c.s.TableMin = c.options.Int32(k, 5); }, false},
+    {"NumDecks", [](Context& c, const char* k) { c.s.NumDecks = SupportedDeckCount(c.options.Int16(k, OptionDefaults::NumDecks)); }, false},
+    {"NumPlayers", [](Context& c, const char* k) { c.s.NumPlayers = c.options.Int16(k, OptionDefaults::NumPlayers); }, false},
+    {"DealSpeed", [](Context& c, const char* k) { c.s.DealSpeed = c.options.Text(k, OptionDefaults::DealSpeed); }, false},
+    {"TableMin", [](Context& c, const char* k) { c.s.TableMin = c.options.Int32(k, OptionDefaults::TableMin); }, false},
     {"TableMax",
      [](Context& c, const char* k) {
-         c.s.TableMax = c.editor ? std::min(c.options.Int32(k, kHighestTableMax), kHighestTableMax)
-                                 : c.options.Int32(k, 10000);
+         c.s.TableMax = c.editor ? std::min(c.options.Int32(k, OptionDefaults::HighestTableMax), OptionDefaults::HighestTableMax)
+                                 : c.options.Int32(k, OptionDefaults::TableMax);
      },
      false},
-    {"BetIncrement", [](Context& c, const char* k) { c.s.BetIncrement = c.options.Int16(k, 5); }, false},
-    {"LoggingMode", [](Context& c, const char* k) { c.s.LoggingMode = c.options.YesNoWords(k, false); }, true},
-    {"Sounds", [](Context& c, const char* k) { c.s.Sounds = c.options.Int16(k, 1); }, false},
-    {"WinLoseSounds", [](Context& c, const char* k) { c.s.WinLoseSounds = c.options.Int16(k, 0); }, false},
-    {"Music", [](Context& c, const char* k) { c.s.Music = c.options.Int16(k, 1); }, false},
-    {"RandomizeTracks", [](Context& c, const char* k) { c.s.RandomizeTracks = c.options.Int16(k, 1); }, false},
+    {"BetIncrement", [](Context& c, const char* k) { c.s.BetIncrement = c.options.Int16(k, OptionDefaults::BetIncrement); }, false},
+    {"LoggingMode", [](Context& c, const char* k) { c.s.LoggingMode = c.options.YesNoWords(k, OptionDefaults::LoggingMode); }, true},
+    {"Sounds", [](Context& c, const char* k) { c.s.Sounds = c.options.Int16(k, OptionDefaults::Sounds); }, false},
+    {"WinLoseSounds", [](Context& c, const char* k) { c.s.WinLoseSounds = c.options.Int16(k, OptionDefaults::WinLoseSounds); }, false},
+    {"Music", [](Context& c, const char* k) { c.s.Music = c.options.Int16(k, OptionDefaults::Music); }, false},
+    {"RandomizeTracks", [](Context& c, const char* k) { c.s.RandomizeTracks = c.options.Int16(k, OptionDefaults::RandomizeTracks); }, false},
     {"MusicFile",
-     [](Context& c, const char* k) { c.s.MusicFile = c.files.AbsolutePath(c.options.Text(k, "\\Sounds\\Echoes.mid")); },
+     [](Context& c, const char* k) { c.s.MusicFile = c.files.AbsolutePath(c.options.Text(k, OptionDefaults::MusicFile)); },
      false},
     {"MusicVolume",
      [](Context& c, const char* k) {
-         c.s.MusicVolume = c.options.Int32(k, 0);
+         c.s.MusicVolume = c.options.Int32(k, OptionDefaults::MusicVolume);
          // 0 leaves the system's volume alone.
          if (c.s.MusicVolume != 0) SetMidiVolume(c.sounds, c.s.MusicVolume);
      },
      false},
-    {"MusicPause", [](Context& c, const char* k) { c.s.MusicPause = c.options.Int16(k, 1); }, false},
+    {"MusicPause", [](Context& c, const char* k) { c.s.MusicPause = c.options.Int16(k, OptionDefaults::MusicPause); }, false},
     {"DeckBack",
      [](Context& c, const char* k) {
-         c.s.DeckBack = c.options.Int16(k, 6);
+         c.s.DeckBack = c.options.Int16(k, OptionDefaults::DeckBack);
          if (c.editor) PutCardBackToUse(c);
      },
      false},
-    {"ToughHands", [](Context& c, const char* k) { c.s.ToughHands = c.options.Int16(k, 0); }, false},
-    {"ShufflePointText", [](Context& c, const char* k) { c.s.ShufflePointText = c.options.Text(k, "1/3 Cards Remaining"); },
+    {"ToughHands", [](Context& c, const char* k) { c.s.ToughHands = c.options.Int16(k, OptionDefaults::ToughHands); }, false},
+    {"ShufflePointText", [](Context& c, const char* k) { c.s.ShufflePointText = c.options.Text(k, OptionDefaults::ShufflePointText); },
      false},
-    {"ShowHandTotals", [](Context& c, const char* k) { c.s.ShowHandTotals = c.options.Int16(k, 1); }, false},
-    {"LetItRide", [](Context& c, const char* k) { c.s.LetItRide = c.options.Int16(k, 0); }, false},
+    {"ShowHandTotals", [](Context& c, const char* k) { c.s.ShowHandTotals = c.options.Int16(k, OptionDefaults::ShowHandTotals); }, false},
+    {"LetItRide", [](Context& c, const char* k) { c.s.LetItRide = c.options.Int16(k, OptionDefaults::LetItRide); }, false},
 }};
 
 }  // namespace
@@ -96,7 +96,7 @@ void GameOptionsReader::ReadAsEditor(const CIniManager& options) {
 }
 
 void GameOptionsReader::Read(const CIniManager& options, Rules rules, const StepRunner& run) {
-    Context context{settings_, files_, sounds_, cards_, SectionReader(options, "Options"), rules == Rules::Editor};
+    Context context{settings_, files_, sounds_, cards_, SectionReader(options, kOptionsSection), rules == Rules::Editor};
     for (const auto& option : kOptionKeys) {
         if (option.startUpOnly && context.editor) continue;
         run([&] { option.read(context, option.key); });

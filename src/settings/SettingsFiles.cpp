@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/Convert.h"
-#include "players/PlayerFilePath.h"
+#include "settings/PlayerFilePath.h"
 
 namespace fw {
 

@@ -5,14 +5,16 @@
 
 #include "core/Guarded.h"
 #include "core/TableView.h"
-#include "players/GamblerSections.h"
+#include "settings/GamblerSections.h"
 #include "settings/FileHelpers.h"
 #include "settings/DisplayHelpers.h"
 #include "settings/GameOptionsReader.h"
 #include "settings/OptionRules.h"
 #include "settings/SectionReader.h"
 #include "settings/SettingsFiles.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsLoadHooks.h"
+#include "settings/SideBetAreas.h"
 #include "settings/TableSettings.h"
 
 namespace fw {
@@ -20,38 +22,6 @@ namespace fw {
 namespace {
 
 constexpr const char* kLabel = "theGame.LoadRulesAndOptions";
-constexpr const char* kDefaultStrategy = "\\DATA\\Single Deck.SBS";
-constexpr std::int32_t kYellow = 65535;
-
-struct RuleKey {
-    const char* key;
-    std::int16_t TableSettings::*field;
-    std::int16_t defaultValue;
-};
-
-// Read before the side-bet areas are set up.
-constexpr std::array<RuleKey, 6> kTableRules = {{
-    {"SplitBase", &TableSettings::SplitBase, 2},
-    {"NumSplits", &TableSettings::NumSplits, 4},
-    {"DoubleDown", &TableSettings::DoubleDown, 1},
-    {"DealerPeeks", &TableSettings::DealerPeeks, 1},
-    {"Surrender", &TableSettings::Surrender, 1},
-    {"Sidebet", &TableSettings::Sidebet, 1},
-}};
-
-constexpr std::array<RuleKey, 10> kPlayRules = {{
-    {"DoubleDownAfterSplit", &TableSettings::DoubleDownAfterSplit, 1},
-    {"DoubleDownSoft", &TableSettings::DoubleDownSoft, 1},
-    {"DoubleDownAnyNumber", &TableSettings::DoubleDownAnyNumber, 0},
-    {"HitSoft17", &TableSettings::HitSoft17, 0},
-    {"ResplitAces", &TableSettings::ResplitAces, 1},
-    {"DrawToSplitAce", &TableSettings::DrawToSplitAce, 0},
-    {"SixCardPlayerWin", &TableSettings::SixCardPlayerWin, 0},
-    {"PlayerLosesTie", &TableSettings::PlayerLosesTie, 0},
-    {"PlayerBlackJackAutoWin", &TableSettings::PlayerBlackJackAutoWin, 0},
-    {"Insurance", &TableSettings::Insurance, 1},
-}};
-
 }  // namespace
 
 SettingsLoader::SettingsLoader(TableSettings& settings, SettingsFiles& files, TableView& view, Sounds& sounds,
@@ -87,31 +57,31 @@ void SettingsLoader::LoadRulesAndOptions() {
 
 void SettingsLoader::ReadMainOptions() {
     TableSettings& s = settings_;
-    const SectionReader main(files_.MainSettings, "Options");
+    const SectionReader main(files_.MainSettings, kOptionsSection);
     bool strategyShipped = false;
-    Step([&] { strategyShipped = FileExists(files_.AbsolutePath(kDefaultStrategy)); });
+    Step([&] { strategyShipped = FileExists(files_.AbsolutePath(MainDefaults::BasicStrategy)); });
     Step([&] { s.TrainingMode = main.TrueFalse("TrainingMode", strategyShipped); });
-    Step([&] { s.BasicStrategy = files_.AbsolutePath(main.Text("BasicStrategy", strategyShipped ? kDefaultStrategy : "")); });
-    Step([&] { s.AgentChar = main.Int16("AgentChar", 1); });
+    Step([&] { s.BasicStrategy = files_.AbsolutePath(main.Text("BasicStrategy", strategyShipped ? MainDefaults::BasicStrategy : "")); });
+    Step([&] { s.AgentChar = main.Int16("AgentChar", MainDefaults::AgentChar); });
     Step([&] { s.AgentOn = s.AgentChar != 0 ? 1 : 0; });
     Step([&] { s.HouseRules = files_.AbsolutePath(main.Text("HouseRules", "")); });
     Step([&] { s.GameOptions = files_.AbsolutePath(main.Text("GameOptions", "")); });
-    Step([&] { s.CountingMode = main.TrueFalse("CountingMode", false); });
+    Step([&] { s.CountingMode = main.TrueFalse("CountingMode", MainDefaults::CountingMode); });
     Step([&] { s.CountingSystem = files_.AbsolutePath(main.Text("CountingSystem", "")); });
-    Step([&] { s.Debug = main.YesNoWords("Debug", false); });
+    Step([&] { s.Debug = main.YesNoWords("Debug", MainDefaults::Debug); });
     Step([&] { s.PlaySet = files_.AbsolutePath(main.Text("PlaySet", "")); });
 }
 
 void SettingsLoader::ApplyColours() {
-    const SectionReader main(files_.MainSettings, "Options");
+    const SectionReader main(files_.MainSettings, kOptionsSection);
     const std::array<const char*, 3> keys = {"ColorStatus", "ColorBet", "ColorHandCount"};
     for (int area = 0; area < static_cast<int>(keys.size()); ++area)
-        Step([&] { ApplyDisplayColor(view_, static_cast<std::uint32_t>(main.Int32(keys[area], kYellow)), area); });
+        Step([&] { ApplyDisplayColor(view_, static_cast<std::uint32_t>(main.Int32(keys[area], MainDefaults::DisplayColor)), area); });
 }
 
 void SettingsLoader::ReadNotices() {
     TableSettings& s = settings_;
-    const SectionReader messages(files_.MainSettings, "Messages");
+    const SectionReader messages(files_.MainSettings, kMessagesSection);
     Step([&] { s.Tours = messages.YesNoWords("Tours", true); });
     Step([&] { s.Colors = messages.YesNoWords("Colors", true); });
     Step([&] { s.Resolution = messages.YesNoWords("Resolution", true); });
@@ -131,32 +101,11 @@ void SettingsLoader::ReadGameOptions() {
 
 void SettingsLoader::ReadHouseRules() {
     Step([&] { files_.HouseRulesFile.Init(FileOrMainSettings(settings_.HouseRules)); });
-    const SectionReader rules(files_.HouseRulesFile, "House Rules");
-    auto read = [&](const RuleKey& rule) { Step([&] { settings_.*rule.field = rules.Int16(rule.key, rule.defaultValue); }); };
-    for (const auto& rule : kTableRules) read(rule);
-    Step([&] { ShowSideBetAreas(); });
-    for (const auto& rule : kPlayRules) read(rule);
-}
-
-void SettingsLoader::ShowSideBetAreas() {
-    switch (settings_.Sidebet) {
-        case 1:
-            view_.SetSideBetAreaVisible(SideBetArea::SuperSevens, false);
-            view_.SetSideBetAreaVisible(SideBetArea::OverUnder, false);
-            break;
-        case 2:
-            view_.SetSideBetAreaVisible(SideBetArea::SuperSevens, true);
-            view_.SetSideBetAreaVisible(SideBetArea::OverUnder, false);
-            view_.BringSideBetAreaToFront(SideBetArea::SuperSevens);
-            break;
-        case 3:
-            view_.SetSideBetAreaVisible(SideBetArea::SuperSevens, false);
-            view_.SetSideBetAreaVisible(SideBetArea::OverUnder, true);
-            view_.BringSideBetAreaToFront(SideBetArea::OverUnder);
-            break;
-        default:
-            break;
-    }
+    const SectionReader rules(files_.HouseRulesFile, kHouseRulesSection);
+    auto read = [&](const RuleKey& rule) { Step([&] { settings_.*rule.Field = rules.Int16(rule.Key, rule.Default); }); };
+    for (const auto& rule : kTableRuleKeys) read(rule);
+    Step([&] { ShowSideBetAreas(settings_, view_); });
+    for (const auto& rule : kPlayRuleKeys) read(rule);
 }
 
 void SettingsLoader::LoadStrategy() {

@@ -32,7 +32,6 @@ private:
     void ReadNotices();
     void ReadGameOptions();
     void ReadHouseRules();
-    void ShowSideBetAreas();
     void LoadStrategy();
     void LoadCountingSystem();
     void BindCurrentPlayer();

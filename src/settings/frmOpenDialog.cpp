@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "core/Guarded.h"
-#include "players/BankLook.h"
-#include "table/ShadowLabel.h"
+#include "widgets/BankLook.h"
+#include "widgets/ShadowLabel.h"
 
 namespace fw {
 

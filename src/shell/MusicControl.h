@@ -2,13 +2,12 @@
 
 namespace fw {
 
-// Pauses the background music while the character speaks. This base plays no music,
-// so both requests do nothing.
+// Pauses the background music while the character speaks.
 class MusicControl {
 public:
     virtual ~MusicControl() = default;
-    virtual void PauseMusic() {}
-    virtual void ResumeMusic() {}
+    virtual void PauseMusic() = 0;
+    virtual void ResumeMusic() = 0;
 };
 
 }  // namespace fw

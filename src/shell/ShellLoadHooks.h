@@ -14,6 +14,10 @@ public:
     ShellLoadHooks(TableView& view, std::function<void()> closeSplash)
         : view_(view), closeSplash_(std::move(closeSplash)) {}
 
+    // Strategy and counting files are read by the training windows' loaders once they
+    // are wired in; until then the table trains without them.
+    void LoadStrategy(const std::string&) override {}
+    void LoadCountingSystem(const std::string&) override {}
     void UpdateTrainingMode(const std::string& text) override;
     void CloseSplash() override;
 

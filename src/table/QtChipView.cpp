@@ -7,7 +7,7 @@
 #include "table/BetChipPile.h"
 #include "table/ChipPainter.h"
 #include "table/ResultLamp.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 #include "table/SideBetPanel.h"
 #include "table/TableWidget.h"
 #include "engine/cChips.h"

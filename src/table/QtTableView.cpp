@@ -7,7 +7,7 @@
 #include "table/DeckStatusBar.h"
 #include "table/FeltArt.h"
 #include "table/FeltPainter.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 #include "table/SideBetPanel.h"
 #include "table/StatusPanel.h"
 #include "table/TableWidget.h"

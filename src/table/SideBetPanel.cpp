@@ -7,7 +7,7 @@
 #include "table/FeltArt.h"
 #include "table/QtInputCodes.h"
 #include "table/ResultLamp.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 #include "table/TableGestures.h"
 
 namespace fw {

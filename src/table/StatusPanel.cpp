@@ -5,7 +5,7 @@
 
 #include "table/DeckStatusBar.h"
 #include "table/FeltArt.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 
 namespace fw {
 

@@ -14,7 +14,7 @@
 #include "table/QtChipView.h"
 #include "table/QtInputCodes.h"
 #include "table/QtTableView.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 #include "table/SideBetPanel.h"
 #include "table/StatusPanel.h"
 #include "table/TableGestures.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/Locale.h"
 #include "core/StoredPath.h"
 #include "doubles/ErrorRecorder.h"
+#include "doubles/ScriptedGuide.h"
 #include "doubles/ScriptedPrompts.h"
 #include "doubles/TempFolder.h"
 #include "players/BankContext.h"
@@ -16,6 +18,17 @@
 #include "settings/TableSettings.h"
 
 namespace fw::test {
+
+// The table as the bank sees it: whether a hand is in play, and the games it starts.
+class FakeTableGame : public TableGame {
+public:
+    bool handInPlay = false;
+    std::vector<bool> newGames;  // the skip flag of every new game started
+    std::function<void()> onReturnBets = [] {};
+    bool HandInPlay() const override { return handInPlay; }
+    void NewGame(bool skipFinishPrompt) override { newGames.push_back(skipFinishPrompt); }
+    void ReturnBetsBetweenRounds() override { onReturnBets(); }
+};
 
 // An app folder with a main settings file and players, and the bank's context over it.
 class BankFixture : public ::testing::Test {
@@ -28,16 +41,14 @@ protected:
     TableSettings settings;
     ScriptedPrompts prompts;
     ErrorRecorder errors;
-    bool handInPlay = false;
-    std::vector<bool> newGames;  // the skip flag of every new game started
-    Locale locale;               // dollars, as in a US locale
-    BankContext context{paths, mainSettings, gamblerFile, money, settings, prompts, locale};
+    FakeTableGame table;
+    bool& handInPlay = table.handInPlay;
+    std::vector<bool>& newGames = table.newGames;
+    ScriptedGuide guide;
+    Locale locale;  // dollars, as in a US locale
+    BankContext context{paths, mainSettings, gamblerFile, money, settings, prompts, locale, table, guide};
 
-    void SetUp() override {
-        mainSettings.Init((app.Path() / "Data" / "MRV.DAT").string());
-        context.handInPlay = [this] { return handInPlay; };
-        context.newGame = [this](bool skip) { newGames.push_back(skip); };
-    }
+    void SetUp() override { mainSettings.Init((app.Path() / "Data" / "MRV.DAT").string()); }
 
     void WritePlayers(const std::string& gamblers, const std::string& current) {
         app.Write("Data/MRV.DAT", "[Gamblers]\r\n" + gamblers + "[CurrentGambler]\r\nCurrentGambler=" + current + "\r\n");

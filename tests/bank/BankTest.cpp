@@ -212,7 +212,7 @@ TEST_F(BankTest, ChangingPlayersFirstReturnsTheBetsToThePlayerAtTheTable) {
         WritePlayer("Bob", "");
         BindCurrent("Ann");
         std::vector<std::string> returnedTo;
-        context.returnBets = [&] { returnedTo.push_back(fs::path(gamblerFile->IniFile()).filename().string()); };
+        table.onReturnBets = [&] { returnedTo.push_back(fs::path(gamblerFile->IniFile()).filename().string()); };
         Bank bank(context);
         bank.Load();
         prompts.answers = {true};

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "players/PlayerNameRules.h"
+#include "settings/PlayerNameRules.h"
 
 using namespace fw;
 

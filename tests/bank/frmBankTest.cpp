@@ -8,7 +8,7 @@
 #include "BankWindowFixture.h"
 #include "doubles/RecordingCharacter.h"
 #include "players/frmBank.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 
 using namespace fw;
 
@@ -193,14 +193,12 @@ TEST_F(frmBankTest, DeletingClearsTheStatisticsAndClosingThenAsksForAPlayer) {
 
 TEST_F(frmBankTest, HelpPlacesTheCharacterOnTheDialogAndWaits) {
     test::RecordingCharacter character;
-    int waits = 0;
-    context.character = [&]() -> Character* { return &character; };
-    context.waitForWizard = [&] { ++waits; };
+    guide.character = &character;
     frmBank bank(nullptr, context);
     bank.show();
     QWidget* help = bank.findChild<QWidget*>("imgHelp");
     QTest::mouseClick(help, Qt::LeftButton);
-    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(guide.waits, 1);
     const QRect frame = bank.frameGeometry();
     const QPoint centre(static_cast<int>(std::lround(frame.left() + frame.width() / 2.0 - 64)),
                         static_cast<int>(std::lround(frame.top() + frame.height() / 2.0 - 64)));
@@ -219,7 +217,7 @@ TEST_F(frmBankTest, HelpPlacesTheCharacterOnTheDialogAndWaits) {
     EXPECT_EQ(character.calls, expected);
 
     // While the character speaks, the buttons do nothing and Esc sends it away.
-    context.characterBusy = [] { return true; };
+    guide.busy = true;
     frmBank busy(nullptr, context);
     busy.show();
     character.calls.clear();

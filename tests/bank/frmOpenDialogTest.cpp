@@ -7,7 +7,7 @@
 
 #include "BankWindowFixture.h"
 #include "settings/frmOpenDialog.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 
 using namespace fw;
 namespace fs = std::filesystem;

@@ -6,28 +6,11 @@
 #include <vector>
 
 #include "core/CountDisplay.h"
-#include "core/Guide.h"
 #include "core/Music.h"
 #include "core/PlayCheck.h"
 #include "core/ShoeDisplay.h"
 
 namespace fw::test {
-
-// A guide whose flags the test sets; records the requests it receives.
-class ScriptedGuide : public Guide {
-public:
-    bool busy = false;
-    bool touring = false;
-    std::int16_t agentCharacter = 0;
-    std::vector<std::string> calls;  // "WaitForWizard", "PlaceBesideTable", "ExplainWindow(frmBank)"
-
-    bool CharacterBusy() const override { return busy; }
-    bool TourActive() const override { return touring; }
-    void WaitForWizard() override { calls.push_back("WaitForWizard"); }
-    void PlaceBesideTable() override { calls.push_back("PlaceBesideTable"); }
-    std::int16_t AgentCharacter() const override { return agentCharacter; }
-    void ExplainWindow(const std::string& windowName) override { calls.push_back("ExplainWindow(" + windowName + ")"); }
-};
 
 // Records every play asked about and answers from a script; after the script, passes.
 class ScriptedPlayCheck : public PlayCheck {

@@ -13,6 +13,7 @@
 #include "doubles/RecordingAccount.h"
 #include "doubles/RecordingTableView.h"
 #include "doubles/RoundDoubles.h"
+#include "doubles/ScriptedGuide.h"
 #include "doubles/ScriptedPrompts.h"
 #include "doubles/SimpleDoubles.h"
 #include "doubles/TempFolder.h"

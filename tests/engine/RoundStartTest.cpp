@@ -88,7 +88,7 @@ TEST(NewGameTest, TheBankWindowAndToursAbandonWithoutAsking) {
     EXPECT_EQ(table.prompts.said.at(asked).kind, "message") << "only the greeting";
 
     table.Deal(10, "T 9 7 8");
-    table.guide.touring = true;
+    table.guide.tour = true;
     table.engine->NewGame();
     EXPECT_FALSE(table.state().HandInPlay);
     for (const auto& said : table.prompts.said) EXPECT_NE(said.kind, "question");

@@ -7,7 +7,7 @@
 #include "core/StoredPath.h"
 #include "doubles/TempFolder.h"
 #include "players/PlayerFile.h"
-#include "players/PlayerFilePath.h"
+#include "settings/PlayerFilePath.h"
 #include "settings/CIniManager.h"
 
 using namespace fw;

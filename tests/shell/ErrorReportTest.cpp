@@ -126,7 +126,7 @@ TEST(ErrorReportPresenterInstall, RestoresThePreviousSinkWhenDestroyed) {
     ShellState state;
     test::RecordingClipboard clipboard{log};
     test::RecordingMessageBoxes boxes{log};
-    CharacterHost noCharacter;
+    NoCharacterHost noCharacter;
     std::vector<std::string> earlier;
     ErrorSink before = SetErrorSink([&](const std::string& label, const ErrorInfo&) { earlier.push_back(label); });
     {

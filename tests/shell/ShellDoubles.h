@@ -6,7 +6,7 @@
 
 #include "core/AppError.h"
 #include "doubles/RecordingCharacter.h"
-#include "shell/CharacterHost.h"
+#include "shell/NoCharacterHost.h"
 #include "shell/Clipboard.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageWindow.h"

@@ -10,6 +10,7 @@
 #include "doubles/RecordingCardImages.h"
 #include "doubles/RecordingAccount.h"
 #include "doubles/RoundDoubles.h"
+#include "doubles/ScriptedGuide.h"
 #include "doubles/ScriptedPrompts.h"
 #include "doubles/SimpleDoubles.h"
 #include "engine/RoundEngine.h"
@@ -19,7 +20,7 @@
 #include "core/PlayerMoney.h"
 #include "table/BetChipPile.h"
 #include "table/EngineTableActions.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 #include "table/TableWidget.h"
 
 using namespace fw;

@@ -18,7 +18,7 @@
 #include "table/FeltArt.h"
 #include "table/QtTableView.h"
 #include "table/ResultLamp.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 #include "table/SideBetPanel.h"
 #include "table/StatusPanel.h"
 #include "table/TableGestures.h"

@@ -1,10 +1,10 @@
-#include "players/PlayerFilePath.h"
+#include "settings/PlayerFilePath.h"
 
 #include <string>
 
 #include "core/AppError.h"
 #include "core/StoredPath.h"
-#include "players/PlayerNameRules.h"
+#include "settings/PlayerNameRules.h"
 
 namespace fw {
 

@@ -1,4 +1,4 @@
-#include "players/TextEntryFilter.h"
+#include "widgets/TextEntryFilter.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "players/BankLook.h"
+#include "widgets/BankLook.h"
 
 #include <QPushButton>
 
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 
 namespace fw {
 

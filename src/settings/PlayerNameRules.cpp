@@ -1,4 +1,4 @@
-#include "players/PlayerNameRules.h"
+#include "settings/PlayerNameRules.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "players/HelpImage.h"
+#include "widgets/HelpImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "players/TextEntryFilter.h"
+#include "widgets/TextEntryFilter.h"
 
 using namespace fw;
 

@@ -1,4 +1,4 @@
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

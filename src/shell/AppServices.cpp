@@ -1,0 +1,23 @@
+#include "shell/AppServices.h"
+
+#include "shell/ProductInfo.h"
+#include "shell/frmMain.h"
+
+namespace fw {
+
+AppServices::AppServices(StartOptions startOptions)
+    : options(std::move(startOptions)),
+      appTitle(ProductName()),
+      files(options.appFolder),
+      presenter(settings, state, messageWindow, boxes, characterHost, music, files.MainSettings),
+      errorReporter(clipboard, boxes, characterHost, state),
+      window(std::make_unique<frmMain>(state)) {
+    windowGeometry.SetWindow(window.get());
+    boxes.SetOwner(window.get());
+    messageWindow.SetOwner(window.get());
+    cardImages.setProblemSink([this](const std::string& problem) { cardImagesProblem = problem; });
+}
+
+AppServices::~AppServices() = default;
+
+}  // namespace fw

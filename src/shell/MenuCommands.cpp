@@ -1,0 +1,57 @@
+#include "shell/MenuCommands.h"
+
+#include <string>
+
+#include "engine/RoundEngine.h"
+#include "players/BankContext.h"
+#include "players/frmBank.h"
+#include "shell/AppServices.h"
+#include "shell/EngineTableGame.h"
+#include "shell/MainMenu.h"
+#include "shell/SystemInformation.h"
+#include "shell/TableAssembly.h"
+#include "shell/frmAbout.h"
+#include "shell/frmHelp.h"
+#include "shell/frmMain.h"
+#include "table/ScreenColors.h"
+#include "table/frmColorPicker.h"
+
+namespace fw {
+
+MenuCommands::~MenuCommands() { delete help_.data(); }
+
+void MenuCommands::Wire() {
+    MainMenu& menu = app_.window->Menu();
+    menu.Connect("mnuFileItem(0)", [this] { NewGame(); });
+    menu.Connect("mnuFileItem(1)", [this] { ShowBank(); });
+    menu.Connect("mnuFileItem(2)", [this] { app_.window->close(); });
+    for (int item : {0, 1, 2, ScreenColors::kRestoreDefaults}) {
+        menu.Connect("mnuColorItem(" + std::to_string(item) + ")", [this, item] {
+            table_.Colors().MenuItemChosen(
+                item, [this](std::uint32_t current) { return frmColorPicker::Pick(app_.window.get(), current); });
+        });
+    }
+    menu.Connect("mnuHelpItem(0)", [this] { ShowHelp(); });
+    menu.Connect("mnuHelpItem(1)", [this] { ShowAbout(); });
+    app_.window->SetHelpHandler([this] { ShowHelp(); });
+}
+
+void MenuCommands::NewGame() { table_.Engine().NewGame(); }
+
+void MenuCommands::ShowBank() {
+    BankContext bank{app_.files.Paths(), app_.files.MainSettings, app_.files.GamblerFile, app_.money, app_.settings,
+                     app_.Messages(),    app_.locale,            table_.Game(),          app_.guide};
+    frmBank(app_.window.get(), bank).exec();
+}
+
+void MenuCommands::ShowAbout() {
+    frmAbout about(app_.appTitle, app_.Boxes(), [] { return SystemInformation().Text(); }, app_.window.get());
+    about.exec();
+}
+
+void MenuCommands::ShowHelp() {
+    if (!help_) help_ = new frmHelp(app_.options.appFolder / "help", app_.window.get());
+    help_->ShowContents();
+}
+
+}  // namespace fw

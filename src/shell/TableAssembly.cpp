@@ -1,0 +1,55 @@
+#include "shell/TableAssembly.h"
+
+#include "cards/TableCardsContext.h"
+#include "engine/RoundContext.h"
+#include "engine/RoundEngine.h"
+#include "players/PlayerFileAccount.h"
+#include "players/PlayerStatsRecorder.h"
+#include "settings/SettingsLoader.h"
+#include "shell/AppServices.h"
+#include "shell/EngineTableGame.h"
+#include "shell/ShellLoadHooks.h"
+#include "shell/frmMain.h"
+#include "table/EngineTableActions.h"
+#include "table/ScreenColors.h"
+#include "table/TableWidget.h"
+
+namespace fw {
+
+TableAssembly::TableAssembly(AppServices& app, std::function<void()> closeSplash)
+    : app_(app),
+      shoeOptions_(app.settings),
+      effects_(app.settings, app.sounds, app.options.appFolder / "Sounds") {
+    table_ = new TableWidget(app.randomness);
+    app.window->SetTable(table_);
+    TableView& view = table_->tableView();
+
+    cards_ = std::make_unique<TableCardsContext>(shoeOptions_, app.counting, app.cardImages, effects_, view,
+                                                 app.randomness);
+    stats_ = std::make_unique<PlayerStatsRecorder>(app.files, app.settings, app.money, app.sounds, app.Messages());
+    account_ = std::make_unique<PlayerFileAccount>(app.files, *stats_);
+
+    RoundContext round(app.settings, *cards_, app.money, *account_, app.Messages(), app.pauses, table_->chipView(),
+                       app.guide, playCheck_, music_, countDisplay_, app.locale);
+    round.AppTitle = app.appTitle;
+    engine_ = std::make_unique<RoundEngine>(round);
+    game_ = std::make_unique<EngineTableGame>(*engine_);
+
+    tableActions_ = std::make_unique<EngineTableActions>(*engine_, app.guide);
+    table_->registerSurfaces(app.cardImages);
+    table_->bindRepaint(app.cardImages, *cards_, [this] { return engine_->State().ArrowShown; });
+    table_->setActions(tableActions_.get());
+    app.presenter.AttachTable(view, app.windowGeometry);
+
+    loadHooks_ = std::make_unique<ShellLoadHooks>(view, std::move(closeSplash));
+    loader_ = std::make_unique<SettingsLoader>(app.settings, app.files, view, app.sounds, app.cardImages, *loadHooks_);
+    screenColors_ = std::make_unique<ScreenColors>(app.files.MainSettings, view);
+}
+
+TableAssembly::~TableAssembly() = default;
+
+void TableAssembly::DetachGestures() {
+    if (table_) table_->setActions(nullptr);
+}
+
+}  // namespace fw

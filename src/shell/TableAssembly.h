@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/SettingsShoeOptions.h"
+#include "settings/OptionSoundEffects.h"
+#include "shell/NoCountDisplay.h"
+#include "shell/NoMusic.h"
+#include "shell/NoPlayCheck.h"
+
+namespace fw {
+
+struct AppServices;
+class EngineTableActions;
+class EngineTableGame;
+class PlayerFileAccount;
+class PlayerStatsRecorder;
+class RoundEngine;
+class ScreenColors;
+class SettingsLoader;
+class ShellLoadHooks;
+class TableWidget;
+struct TableCardsContext;
+
+// Builds the table: the felt in the window, the shoe's context, the player's statistics,
+// the round engine and the settings load, wired to the program's ports.
+class TableAssembly {
+public:
+    TableAssembly(AppServices& app, std::function<void()> closeSplash);
+    ~TableAssembly();
+    TableAssembly(const TableAssembly&) = delete;
+    TableAssembly& operator=(const TableAssembly&) = delete;
+
+    TableWidget& Table() { return *table_; }
+    RoundEngine& Engine() { return *engine_; }
+    EngineTableGame& Game() { return *game_; }
+    PlayerStatsRecorder& Stats() { return *stats_; }
+    SettingsLoader& Loader() { return *loader_; }
+    ScreenColors& Colors() { return *screenColors_; }
+    // Parts the engine: the table's gestures call into it, so they stop first.
+    void DetachGestures();
+
+private:
+    AppServices& app_;
+    SettingsShoeOptions shoeOptions_;
+    OptionSoundEffects effects_;
+    NoPlayCheck playCheck_;
+    NoMusic music_;
+    NoCountDisplay countDisplay_;
+    TableWidget* table_ = nullptr;  // owned by the window
+    std::unique_ptr<TableCardsContext> cards_;
+    std::unique_ptr<PlayerStatsRecorder> stats_;
+    std::unique_ptr<PlayerFileAccount> account_;
+    std::unique_ptr<RoundEngine> engine_;
+    std::unique_ptr<EngineTableGame> game_;
+    std::unique_ptr<EngineTableActions> tableActions_;
+    std::unique_ptr<ShellLoadHooks> loadHooks_;
+    std::unique_ptr<SettingsLoader> loader_;
+    std::unique_ptr<ScreenColors> screenColors_;
+};
+
+}  // namespace fw
