@@ -2,12 +2,11 @@
 
 namespace fw {
 
-// The background music as the round engine and the windows command it; whether the
-// player's options allow music is decided behind this port.
+// The background music as the round engine and the windows command it.
 class Music {
 public:
     virtual ~Music() = default;
-    // Starts the music of a new game when the music option is on.
+    // Starts the music (a new game with the music option on).
     virtual void StartMusic() = 0;
     virtual void PauseMusic() = 0;
     virtual void ResumeMusic() = 0;

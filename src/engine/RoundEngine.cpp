@@ -104,7 +104,7 @@ void RoundEngine::NewGame() {
         UpdateWins();
         context_.Count.UpdateCurrentCount(std::to_string(context_.Cards.Counting.StartCount));
         Greet();
-        context_.Tunes.StartMusic();
+        if (settings.Music == 1) context_.Tunes.StartMusic();
     });
 }
 
