@@ -18,12 +18,8 @@
 #include "cards/TableCardsContext.h"
 #include "core/CardImages.h"
 #include "core/ChipView.h"
-#include "core/CountDisplay.h"
-#include "core/Guide.h"
 #include "core/Locale.h"
-#include "core/Music.h"
 #include "core/Pauses.h"
-#include "core/PlayCheck.h"
 #include "core/PlayerAccount.h"
 #include "core/PlayerMoney.h"
 #include "core/Prompts.h"
@@ -33,6 +29,10 @@
 #include "engine/RoundEngine.h"
 #include "engine/SettingsShoeOptions.h"
 #include "settings/TableSettings.h"
+#include "shell/NoCountDisplay.h"
+#include "shell/NoGuide.h"
+#include "shell/NoMusic.h"
+#include "shell/NoPlayCheck.h"
 
 namespace {
 
@@ -76,34 +76,6 @@ public:
 class NullEffects : public SoundEffects {
 public:
     void Play(SoundEffect) override {}
-};
-
-class NullGuide : public Guide {
-public:
-    bool CharacterBusy() const override { return false; }
-    bool TourActive() const override { return false; }
-    void WaitForWizard() override {}
-    void PlaceBesideTable() override {}
-    std::int16_t AgentCharacter() const override { return 0; }
-    void ExplainWindow(const std::string&) override {}
-};
-
-class PassingCheck : public PlayCheck {
-public:
-    bool CheckPlay(const std::string&) override { return true; }
-};
-
-class NullMusic : public Music {
-public:
-    void StartMusic() override {}
-    void PauseMusic() override {}
-    void ResumeMusic() override {}
-    void StopMusic() override {}
-};
-
-class NullCount : public CountDisplay {
-public:
-    void UpdateCurrentCount(const std::optional<std::string>&) override {}
 };
 
 // Answers every question with a coin toss: insurance is sometimes taken.
@@ -198,10 +170,10 @@ void BM_RandomRounds(benchmark::State& state) {
     CoinPrompts prompts(rng);
     NoWaits waits;
     NullChips chips;
-    NullGuide guide;
-    PassingCheck checker;
-    NullMusic music;
-    NullCount count;
+    NoGuide guide;
+    NoPlayCheck checker;
+    NoMusic music;
+    NoCountDisplay count;
     Locale locale;
     RoundEngine engine(
         RoundContext(settings, cards, money, player, prompts, waits, chips, guide, checker, music, count, locale));
