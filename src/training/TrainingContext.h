@@ -1,8 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 
 namespace fw {
 
+class Character;
 class CIniManager;
 class Prompts;
 class StoredPath;
@@ -18,6 +20,12 @@ struct TrainingContext {
     TableView& view;             // the training label and the count display
     Prompts& prompts;            // the refusals of "&Use"
     const StoredPath& paths;     // the app folder; strategies and systems live in its data folder
+
+    // The animated character that explains the editors; while it is busy their buttons
+    // ignore clicks.
+    std::function<bool()> characterBusy = [] { return false; };
+    std::function<Character*()> character = [] { return nullptr; };
+    std::function<void()> waitForWizard = [] {};
 
     // The folder the file dialogs open in: the app folder's data folder.
     std::filesystem::path DataFolder() const;
