@@ -27,13 +27,21 @@ void StrategyEditor::FormLoad() {
     Guarded("frmStrategy.FormLoad", [&] {
         TableSettings& s = context_.settings;
         if (s.TrainingMode) {
-            LoadStrategy(s.BasicStrategy);
+            // The table in memory may hold edits not yet saved, which the checker already
+            // uses: rereading the file would silently throw them away.
+            if (table_.Source.empty() || table_.Source != s.BasicStrategy) LoadStrategy(s.BasicStrategy);
+            else ShowStrategyInMemory();
             if (s.BasicStrategy.empty()) s.TrainingMode = false;
             return;
         }
         nameLine_ = "Name: None";
         ShowTable(StrategyKind::Hard);
     });
+}
+
+void StrategyEditor::ShowStrategyInMemory() {
+    ShowTable(StrategyKind::Hard);
+    nameLine_ = "Name: " + FileTitle(context_.settings.BasicStrategy);
 }
 
 bool StrategyEditor::NamesAFolder(const std::string& file) {

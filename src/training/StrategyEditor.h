@@ -13,7 +13,8 @@ class StrategyEditor {
 public:
     StrategyEditor(TrainingContext& context, StrategyTable& table);
 
-    // The window's load: loads the strategy in use, or shows "Name: None".
+    // The window's load: shows the strategy in use (read from its file unless the table
+    // in memory came from that file), or "Name: None".
     void FormLoad();
     // Fills the table from a strategy file (an empty name fills every cell with "S";
     // a folder switches training off and leaves the table as it is) and shows the hard
@@ -44,6 +45,7 @@ public:
     const std::string& NameLine() const { return nameLine_; }
 
 private:
+    void ShowStrategyInMemory();
     static bool NamesAFolder(const std::string& file);
 
     TrainingContext& context_;

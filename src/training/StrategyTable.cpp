@@ -72,13 +72,15 @@ const std::string& StrategyTable::Cell(StrategyKind kind, int cell) const {
 void StrategyTable::Clear() {
     for (Cells* cells : {&Hard, &Soft, &Pairs})
         for (std::string& code : *cells) code.clear();
+    Source.clear();
 }
 
 void StrategyTable::Load(const CIniManager& file) {
     for (StrategyKind kind : kFileOrder) LoadSection(file, SectionName(kind), Array(kind));
+    Source = file.IniFile();
 }
 
-void StrategyTable::Save(const CIniManager& file) const {
+void StrategyTable::Save(const CIniManager& file) {
     for (StrategyKind kind : kFileOrder) {
         std::vector<IniEntry> entries;
         entries.reserve(kCells);
@@ -87,6 +89,7 @@ void StrategyTable::Save(const CIniManager& file) const {
             entries.emplace_back(std::to_string(cell), cells[static_cast<std::size_t>(cell - 1)]);
         file.SaveSettings(SectionName(kind), entries);
     }
+    Source = file.IniFile();
 }
 
 }  // namespace fw

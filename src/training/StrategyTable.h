@@ -22,6 +22,9 @@ public:
     Cells Hard;
     Cells Soft;
     Cells Pairs;
+    // The file the cells were last loaded from or saved to; empty when none. Edits made
+    // since then live only here until saved.
+    std::string Source;
 
     // The file section of each array.
     static const char* SectionName(StrategyKind kind);
@@ -42,15 +45,16 @@ public:
     const std::string& Cell(StrategyKind kind, int cell) const;
     const std::string& At(StrategyKind kind, int row, int column) const { return Cell(kind, CellNumber(row, column)); }
 
-    // Empties every cell of the three arrays (no strategy in use).
+    // Empties every cell of the three arrays and forgets the source (no strategy in use).
     void Clear();
 
     // Fills the three arrays from a strategy file, sections [Soft], [Pairs] and [Hard]
     // with keys "1" to "100"; a missing or empty key, or a missing file, reads as "S".
+    // The file becomes the source.
     void Load(const CIniManager& file);
     // Writes every cell as it stands ([Soft], then [Pairs], then [Hard]); an empty cell
-    // is written as an empty value, which loads back as "S".
-    void Save(const CIniManager& file) const;
+    // is written as an empty value, which loads back as "S". The file becomes the source.
+    void Save(const CIniManager& file);
 };
 
 }  // namespace fw

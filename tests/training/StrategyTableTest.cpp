@@ -268,3 +268,28 @@ TEST_F(StrategyEditorTest, ClicksCycleTheCellOfTheTableOnShowOnly) {
     editor.ClickCell(7, true);
     EXPECT_EQ(table.Soft[6], "Zz");
 }
+
+TEST_F(StrategyEditorTest, ReopeningInTrainingKeepsTheEditsTheCheckerAlreadyUses) {
+    app.Write("Data/Vegas.SBS", "[Hard]\r\n1=H\r\n");
+    settings.TrainingMode = true;
+    settings.BasicStrategy = Data("Vegas.SBS");
+    editor.FormLoad();
+    editor.ClickCell(1, true);  // H -> Ds, not saved
+    StrategyEditor reopened(context, table);
+    reopened.FormLoad();
+    EXPECT_EQ(reopened.Caption(1), "Ds");
+    EXPECT_EQ(reopened.NameLine(), "Name: Vegas");
+}
+
+TEST_F(StrategyEditorTest, AStrategyChosenElsewhereIsReadFromItsFile) {
+    app.Write("Data/Vegas.SBS", "[Hard]\r\n1=H\r\n");
+    app.Write("Data/Reno.SBS", "[Hard]\r\n1=Rs\r\n");
+    settings.TrainingMode = true;
+    settings.BasicStrategy = Data("Vegas.SBS");
+    editor.FormLoad();
+    settings.BasicStrategy = Data("Reno.SBS");
+    StrategyEditor reopened(context, table);
+    reopened.FormLoad();
+    EXPECT_EQ(reopened.Caption(1), "Rs");
+    EXPECT_EQ(reopened.NameLine(), "Name: Reno");
+}
