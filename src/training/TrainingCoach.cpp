@@ -19,22 +19,22 @@ TrainingCoach::TrainingCoach(const StrategyTable& table, const TableSettings& se
       effects_(effects),
       showErrorLabel_(std::move(showErrorLabel)) {}
 
-bool TrainingCoach::CheckPlay(const PlaySituation& situation, std::string_view play, bool engineDeal) {
+bool TrainingCoach::Passes(bool engineDeal, bool& skipNextCheck) {
     if (engineDeal) return true;
-    if (SkipNextCheck) {
-        SkipNextCheck = false;
-        return true;
-    }
+    if (!skipNextCheck) return false;
+    skipNextCheck = false;
+    return true;
+}
+
+bool TrainingCoach::CheckPlay(const PlaySituation& situation, std::string_view play, bool engineDeal,
+                              bool& skipNextCheck) {
+    if (Passes(engineDeal, skipNextCheck)) return true;
     return Guarded(kLabel, [&] { return Act(checker_.CheckPlay(situation, play)); });
 }
 
 bool TrainingCoach::CheckPlay(const cHands& playerHands, std::int32_t currentHand, const cHand& dealerHand,
-                              std::int32_t tableBalance, std::string_view play, bool engineDeal) {
-    if (engineDeal) return true;
-    if (SkipNextCheck) {
-        SkipNextCheck = false;
-        return true;
-    }
+                              std::int32_t tableBalance, std::string_view play, bool engineDeal, bool& skipNextCheck) {
+    if (Passes(engineDeal, skipNextCheck)) return true;
     return Guarded(kLabel, [&] {
         return Act(checker_.CheckPlay(PlaySituation::FromTable(playerHands, currentHand, dealerHand, tableBalance), play));
     });

@@ -28,21 +28,20 @@ public:
     TrainingCoach(const StrategyTable& table, const TableSettings& settings, Prompts& prompts, ErrorLog& log,
                   SoundEffects& effects, std::function<void(const std::string&)> showErrorLabel);
 
-    // Set by the action buttons and hot keys: true when Shift, Ctrl or Alt was held as
-    // the play was chosen. The next check consumes it.
-    bool SkipNextCheck = false;
-
     // CheckPlay: true lets the play go ahead. engineDeal: the engine deals on its own
     // account (the card after a split, the move to the next hand), which always passes.
-    // A failure is reported as "frmMain.CheckPlay" and refuses the play.
-    bool CheckPlay(const PlaySituation& situation, std::string_view play, bool engineDeal = false);
+    // skipNextCheck: set by the action buttons and hot keys when Shift, Ctrl or Alt was
+    // held as the play was chosen; this check consumes it and passes. A failure is
+    // reported as "frmMain.CheckPlay" and refuses the play.
+    bool CheckPlay(const PlaySituation& situation, std::string_view play, bool engineDeal, bool& skipNextCheck);
     // The same for the table's current hand.
     bool CheckPlay(const cHands& playerHands, std::int32_t currentHand, const cHand& dealerHand,
-                   std::int32_t tableBalance, std::string_view play, bool engineDeal = false);
+                   std::int32_t tableBalance, std::string_view play, bool engineDeal, bool& skipNextCheck);
 
     const PlayChecker& Checker() const { return checker_; }
 
 private:
+    static bool Passes(bool engineDeal, bool& skipNextCheck);
     bool Act(const PlayVerdict& verdict);
 
     PlayChecker checker_;

@@ -27,6 +27,7 @@ protected:
     std::vector<std::string> flashes;
     TrainingCoach coach{table, settings, prompts, log, effects,
                         [this](const std::string& text) { flashes.push_back(text); }};
+    bool skip = false;
 
     void SetUp() override {
         EditorFixture::SetUp();
@@ -39,7 +40,7 @@ protected:
 }  // namespace
 
 TEST_F(TrainingCoachTest, RefusesAWrongPlayWithTheMessageAndItsGesture) {
-    EXPECT_FALSE(coach.CheckPlay(SituationOf("10,7 vs 7"), "H"));
+    EXPECT_FALSE(coach.CheckPlay(SituationOf("10,7 vs 7"), "H", false, skip));
     ASSERT_EQ(prompts.said.size(), 1u);
     EXPECT_EQ(prompts.said[0].text, "You must stand on a Hard 17 with a 7 showing. Always Stand on a Hard 17 to 21.");
     EXPECT_EQ(prompts.said[0].extra, "");
@@ -49,28 +50,28 @@ TEST_F(TrainingCoachTest, RefusesAWrongPlayWithTheMessageAndItsGesture) {
 }
 
 TEST_F(TrainingCoachTest, ShiftLetsOnePlayThroughAndTheNextIsCheckedAgain) {
-    coach.SkipNextCheck = true;
-    EXPECT_TRUE(coach.CheckPlay(SituationOf("10,7 vs 7"), "H"));
-    EXPECT_FALSE(coach.SkipNextCheck);
-    EXPECT_FALSE(coach.CheckPlay(SituationOf("10,7 vs 7"), "H"));
+    skip = true;
+    EXPECT_TRUE(coach.CheckPlay(SituationOf("10,7 vs 7"), "H", false, skip));
+    EXPECT_FALSE(skip);
+    EXPECT_FALSE(coach.CheckPlay(SituationOf("10,7 vs 7"), "H", false, skip));
     EXPECT_EQ(prompts.said.size(), 1u);
 }
 
 TEST_F(TrainingCoachTest, TheEnginesOwnDealsAlwaysPassAndLeaveTheSkipAlone) {
-    coach.SkipNextCheck = true;
-    EXPECT_TRUE(coach.CheckPlay(SituationOf("10,7 vs 7"), "H", true));
-    EXPECT_TRUE(coach.SkipNextCheck);
+    skip = true;
+    EXPECT_TRUE(coach.CheckPlay(SituationOf("10,7 vs 7"), "H", true, skip));
+    EXPECT_TRUE(skip);
     EXPECT_TRUE(prompts.said.empty());
 }
 
 TEST_F(TrainingCoachTest, LoggingWritesTheLineFlashesTheLabelAndSoundsTheError) {
     settings.LoggingMode = true;
-    EXPECT_TRUE(coach.CheckPlay(SituationOf("8,8 vs 10"), "H"));
+    EXPECT_TRUE(coach.CheckPlay(SituationOf("8,8 vs 10"), "H", false, skip));
     EXPECT_EQ(log.ErrorLogText(), "Player 8 8  vs Dealer's 10     You Hit when you should have Split.\r\n");
     EXPECT_EQ(flashes, std::vector<std::string>{"Split"});
     EXPECT_EQ(effects.played, std::vector<SoundEffect>{SoundEffect::WrongPlay});
     EXPECT_TRUE(prompts.said.empty());
-    EXPECT_FALSE(coach.CheckPlay(SituationOf("A,2,5 vs 3"), "H"));
+    EXPECT_FALSE(coach.CheckPlay(SituationOf("A,2,5 vs 3"), "H", false, skip));
     EXPECT_EQ(flashes.back(), "Stand");
     EXPECT_TRUE(prompts.said.empty());
 }
@@ -83,7 +84,7 @@ TEST_F(TrainingCoachTest, ReadsTheTablesCurrentHand) {
     first->Bet(10);
     cHand dealer;
     dealer.Add(cCard::Make(13, 3, 3));
-    EXPECT_FALSE(coach.CheckPlay(hands, 1, dealer, 500, "S"));
+    EXPECT_FALSE(coach.CheckPlay(hands, 1, dealer, 500, "S", false, skip));
     EXPECT_EQ(prompts.Messages().back(),
               "You must hit on a Hard 16 with a King showing. The Dealer has a Strong card so hitting will increase "
               "your chance of winning the hand.");
@@ -92,7 +93,7 @@ TEST_F(TrainingCoachTest, ReadsTheTablesCurrentHand) {
 TEST_F(TrainingCoachTest, AFailedCheckIsReportedAndRefusesThePlay) {
     cHands hands;
     cHand dealer;
-    EXPECT_FALSE(coach.CheckPlay(hands, 1, dealer, 500, "S"));
+    EXPECT_FALSE(coach.CheckPlay(hands, 1, dealer, 500, "S", false, skip));
     EXPECT_EQ(errors.Labels(), std::vector<std::string>{"frmMain.CheckPlay"});
 }
 
