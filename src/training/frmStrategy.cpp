@@ -54,13 +54,13 @@ QFont CellFont() {
     return font;
 }
 
-QLabel* ColouredBox(QWidget* owner, const QString& name, const QString& text, QRect geometry) {
+// A box whose black single border the felt draws beneath it: the box covers the inside
+// of its outline, so neighbours at a pitch one pixel short of their width share a line.
+QLabel* ColouredBox(QWidget* owner, const QString& name, const QString& text, QRect outline) {
     auto* box = new QLabel(text, owner);
     box->setObjectName(name);
-    box->setGeometry(geometry);
+    box->setGeometry(outline.adjusted(1, 1, -1, -1));
     box->setAlignment(Qt::AlignCenter);
-    box->setFrameShape(QFrame::Box);
-    box->setLineWidth(1);
     box->setFont(CellFont());
     box->setAutoFillBackground(true);
     return box;
@@ -85,8 +85,16 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setPen(QPen(Qt::black, 1));
-        const int x = kCellLeft + 6 * kCellPitch;
-        for (int line : {x - 2, x + 1}) p.drawLine(line, kHeadTop - 2, line, kCellTop - 2);
+        const int x = kCellLeft + 5 * kCellPitch;
+        for (int line : {x - 1, x + 1}) p.drawLine(line, kHeadTop - 2, line, kCellTop - 2);
+        // The grid's and the legend samples' borders.
+        const int gridEnd = kCellLeft + StrategyTable::kColumns * kCellPitch;
+        for (int i = 0; i <= StrategyTable::kColumns; ++i) {
+            p.drawLine(kCellLeft + i * kCellPitch, kCellTop, kCellLeft + i * kCellPitch, kCellTop + 10 * kCellPitch);
+            p.drawLine(kCellLeft, kCellTop + i * kCellPitch, gridEnd, kCellTop + i * kCellPitch);
+        }
+        for (int i = 0; i < static_cast<int>(StrategyCodes::All().size()); ++i)
+            p.drawRect(kLegendLeft, kCellTop + i * kLegendPitch, kCellSize - 1, kCellSize - 1);
     }
 };
 
@@ -132,7 +140,6 @@ void frmStrategy::BuildTable(QWidget& picTable) {
     for (int column = 1; column <= StrategyTable::kColumns; ++column) {
         auto* head = ColouredBox(&picTable, QString("lblUpCard(%1)").arg(column), kUpCards[column - 1],
                                  {kCellLeft + (column - 1) * kCellPitch, kHeadTop, kCellSize, kCellSize - 2});
-        head->setFrameShape(QFrame::NoFrame);
         Paint(*head, column <= 5 ? palette().color(QPalette::Window) : kLateHeads, Qt::black);
     }
     for (int k = 1; k <= StrategyTable::kRows; ++k) {

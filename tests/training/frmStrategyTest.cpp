@@ -50,8 +50,9 @@ TEST_F(frmStrategyTest, OpensOnTheStrategyInUseWithEveryControl) {
     EXPECT_EQ(Cell(window, 3).text(), "Zz");
     EXPECT_EQ(Cell(window, 4).text(), "S");
     EXPECT_EQ(Background(Cell(window, 4)), QColor(255, 0, 0));
-    EXPECT_EQ(Cell(window, 1).geometry(), QRect(29, 62, 20, 20));
-    EXPECT_EQ(Cell(window, 100).geometry(), QRect(29 + 9 * 19, 62 + 9 * 19, 20, 20));
+    // Inside their 20-pixel outlines at a pitch of 19.
+    EXPECT_EQ(Cell(window, 1).geometry(), QRect(30, 63, 18, 18));
+    EXPECT_EQ(Cell(window, 100).geometry(), QRect(30 + 9 * 19, 63 + 9 * 19, 18, 18));
     SavePicture(window, "frmStrategy");
 }
 
