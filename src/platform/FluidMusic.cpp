@@ -1,6 +1,7 @@
 #include "platform/FluidMusic.h"
 
 #include <fluidsynth.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -51,6 +52,8 @@ bool FluidMusic::EnsureSynth() {
     fluid_settings_setnum(settings, "synth.gain", 0.5);
     fluid_settings_setint(settings, "synth.polyphony", 64);  // bounds the processor time
     fluid_settings_setint(settings, "synth.chorus.active", 0);
+    // Only the instruments a track uses are read from the sound font.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fluid_synth_t* synth = new_fluid_synth(settings);
     if (!synth || fluid_synth_sfload(synth, soundFont_.c_str(), 1) == FLUID_FAILED) {
         if (synth) delete_fluid_synth(synth);
@@ -73,6 +76,8 @@ void FluidMusic::DeleteSynth() {
     }
     if (synth) delete_fluid_synth(synth);
     if (settings) delete_fluid_settings(settings);
+    // The sound font's samples were many small blocks; give the pages back at once.
+    if (synth) malloc_trim(0);
 }
 
 bool FluidMusic::SynthLoaded() const {
