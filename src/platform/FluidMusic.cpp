@@ -49,7 +49,7 @@ bool FluidMusic::EnsureSynth() {
     fluid_settings_t* settings = new_fluid_settings();
     if (!settings) return false;
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate_);
-    fluid_settings_setnum(settings, "synth.gain", 0.5);
+    fluid_settings_setnum(settings, "synth.gain", 1.0);  // background level, still far from clipping
     fluid_settings_setint(settings, "synth.polyphony", 64);  // bounds the processor time
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     // Only the instruments a track uses are read from the sound font.
