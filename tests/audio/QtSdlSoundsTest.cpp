@@ -76,6 +76,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, RefusedMusicTest,
                                            RefusedRow{"CutShort", CutShort(), true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(QtSdlSoundsTest, AFolderIsRefused) {
+    QtSdlSounds sounds;
+    EXPECT_NE(sounds.OpenMusic(folder.Path().string()), 0);
+    EXPECT_EQ(sounds.MusicLength(), 0);
+}
+
 TEST_F(QtSdlSoundsTest, OpeningAnotherFileAfterARefusedOneWorks) {
     QtSdlSounds sounds;
     test::WriteBytes((folder.Path() / "broken.mid").string(), {'M', 'T', 'h', 'd'});
