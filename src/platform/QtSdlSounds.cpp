@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/FluidMusic.h"
@@ -18,6 +19,8 @@ constexpr int kChannels = 2;
 // 512 frames is 11.6 ms: an effect starts within one buffer of its call.
 constexpr int kBufferFrames = 512;
 constexpr int kEffectChannels = 8;
+// The voice has a channel of its own, kept out of the effects' way.
+constexpr int kVoiceChannel = 0;
 // A wait ends at the latest this long after its sound should have ended, in case the
 // device stalls and never reports the end.
 constexpr int kWaitMarginMs = 500;
@@ -60,11 +63,13 @@ bool QtSdlSounds::EnsureDevice() {
         ReportNoDevice();
         return false;
     }
-    Mix_AllocateChannels(kEffectChannels);
+    Mix_AllocateChannels(kEffectChannels + 1);
+    Mix_ReserveChannels(1);
     activeDevice = this;
     Mix_ChannelFinished(&QtSdlSounds::ChannelFinished);
     Mix_HookMusic(&RenderMusic, music_.get());
     deviceOpen_ = true;
+    ApplyVoiceVolume();
     heardSinceIdleCheck_ = true;
     idleTimer_.start();
     return true;
@@ -81,6 +86,8 @@ void QtSdlSounds::CloseDevice() {
     Mix_HookMusic(nullptr, nullptr);
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
+    if (voice_.chunk) Mix_FreeChunk(voice_.chunk);  // only when the owner goes: idle never cuts speech
+    voice_ = Voice{};
     for (auto& [path, chunk] : effects_) Mix_FreeChunk(chunk);
     effects_.clear();
     Mix_CloseAudio();
@@ -93,7 +100,8 @@ void QtSdlSounds::CloseDevice() {
 // Runs every idleCloseMs while the device is open: closes it after a whole period in
 // which nothing was started and nothing is heard now.
 void QtSdlSounds::CloseWhenIdle() {
-    const bool heard = heardSinceIdleCheck_ || Mix_Playing(-1) > 0 || music_->Audible() || !waits_.empty();
+    const bool heard = heardSinceIdleCheck_ || Mix_Playing(-1) > 0 || music_->Audible() || !waits_.empty() ||
+                       voice_.chunk;
     heardSinceIdleCheck_ = false;
     if (!heard) CloseDevice();
 }
@@ -135,6 +143,11 @@ void QtSdlSounds::ChannelFinished(int channel) {
 }
 
 void QtSdlSounds::OnChannelFinished(int channel) {
+    if (channel == kVoiceChannel) {
+        // A late report of stopped speech must not end the speech that replaced it.
+        if (voice_.chunk && !(deviceOpen_ && Mix_Playing(kVoiceChannel))) EndVoice();
+        return;
+    }
     auto wait = waits_.find(channel);
     if (wait == waits_.end()) return;
     // A late report of an earlier sound must not end the wait for a newer one.
@@ -173,7 +186,59 @@ void QtSdlSounds::SetMidiVolume(unsigned int packedVolume) {
     music_->SetVolume(left, right);
 }
 
-void QtSdlSounds::SetVoiceVolume(int percent) { voiceVolume_ = std::clamp(percent, 0, 100); }
+void QtSdlSounds::SetVoiceVolume(int percent) {
+    voiceVolume_ = std::clamp(percent, 0, 100);
+    ApplyVoiceVolume();
+}
+
+void QtSdlSounds::ApplyVoiceVolume() {
+    if (deviceOpen_) Mix_Volume(kVoiceChannel, voiceVolume_ * MIX_MAX_VOLUME / 100);
+}
+
+bool QtSdlSounds::StartVoice(std::vector<std::int16_t> samples, int sampleRate, std::function<void()> onEnded) {
+    while (voice_.chunk) StopVoice();  // an ended handler may itself start speech
+    if (samples.empty() || sampleRate <= 0 || !EnsureDevice()) return false;
+    SDL_AudioCVT convert;
+    if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, 1, sampleRate, AUDIO_S16SYS, kChannels, kSampleRate) < 0)
+        return false;
+    const std::size_t bytes = samples.size() * sizeof(std::int16_t);
+    Voice voice;
+    voice.deviceSamples.resize(bytes * static_cast<std::size_t>(convert.len_mult));
+    std::memcpy(voice.deviceSamples.data(), samples.data(), bytes);
+    convert.buf = voice.deviceSamples.data();
+    convert.len = static_cast<int>(bytes);
+    if (convert.needed) {
+        if (SDL_ConvertAudio(&convert) != 0) return false;
+        voice.deviceSamples.resize(static_cast<std::size_t>(convert.len_cvt));
+    } else {
+        voice.deviceSamples.resize(bytes);
+    }
+    voice.onEnded = std::move(onEnded);
+    voice_ = std::move(voice);  // the samples stay where they are: the chunk points into them
+    voice_.chunk = Mix_QuickLoad_RAW(voice_.deviceSamples.data(), static_cast<Uint32>(voice_.deviceSamples.size()));
+    if (!voice_.chunk || Mix_PlayChannel(kVoiceChannel, voice_.chunk, 0) < 0) {
+        if (voice_.chunk) Mix_FreeChunk(voice_.chunk);
+        voice_ = Voice{};
+        return false;
+    }
+    heardSinceIdleCheck_ = true;
+    return true;
+}
+
+void QtSdlSounds::StopVoice() {
+    if (!voice_.chunk) return;
+    Mix_HaltChannel(kVoiceChannel);
+    EndVoice();
+}
+
+bool QtSdlSounds::VoicePlaying() const { return voice_.chunk != nullptr; }
+
+void QtSdlSounds::EndVoice() {
+    auto ended = std::move(voice_.onEnded);
+    Mix_FreeChunk(voice_.chunk);  // the chunk only borrowed the samples
+    voice_ = Voice{};
+    if (ended) ended();  // may start the next sentence
+}
 
 bool QtSdlSounds::SoundFontLoaded() const { return music_->SynthLoaded(); }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Sounds.h"
+#include "core/VoiceOutput.h"
 
 struct Mix_Chunk;
 
@@ -19,8 +20,9 @@ class InputBlockingLoop;
 // FluidSynth renders into the mixer's music hook. The device opens on the first sound
 // or track and closes again once nothing has been heard for a while, so a silent
 // program costs no processor time. When no device can be opened the program runs
-// silent: every request is accepted, nothing plays, and the owner is told once.
-class QtSdlSounds : public Sounds {
+// silent: every request is accepted, nothing plays, and the owner is told once. One
+// instance owns the device (SDL_mixer is process-wide).
+class QtSdlSounds : public Sounds, public VoiceOutput {
 public:
     struct Options {
         std::string soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
@@ -49,6 +51,10 @@ public:
     void SetMidiVolume(unsigned int packedVolume) override;
     void SetVoiceVolume(int percent) override;
 
+    bool StartVoice(std::vector<std::int16_t> samples, int sampleRate, std::function<void()> onEnded) override;
+    void StopVoice() override;
+    bool VoicePlaying() const override;
+
     // No audio device could be opened: everything is silent for the rest of the run.
     bool NoDevice() const { return noDevice_; }
     // Called once, when the device is found missing (the first sound or track).
@@ -67,6 +73,15 @@ private:
     void WaitForChannel(int channel, Mix_Chunk* chunk);
     void OnChannelFinished(int channel);
     static void ChannelFinished(int channel);
+    void ApplyVoiceVolume();
+    void EndVoice();
+
+    // The speech on its reserved channel; its samples live until it has ended.
+    struct Voice {
+        std::vector<unsigned char> deviceSamples;
+        Mix_Chunk* chunk = nullptr;
+        std::function<void()> onEnded;
+    };
 
     Options options_;
     std::unique_ptr<FluidMusic> music_;
@@ -75,6 +90,7 @@ private:
     std::map<std::string, Mix_Chunk*> effects_;
     std::map<int, InputBlockingLoop*> waits_;
     std::function<void()> onNoDevice_;
+    Voice voice_;
     bool deviceOpen_ = false;
     bool noDevice_ = false;
     bool heardSinceIdleCheck_ = false;

@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 #include "audio/AudioDriver.h"
 #include "audio/TestMidi.h"
@@ -260,6 +261,70 @@ TEST_F(QtSdlSoundsTest, WithoutADeviceEverythingIsSilentAndTheOwnerIsToldOnce) {
     EXPECT_EQ(sounds.OpenMusic(Track(2)), QtSdlSounds::kNoDevice);
     EXPECT_NE(sounds.PlayMusic(), 0);
     EXPECT_FALSE(sounds.DeviceOpen());
+}
+
+// Half a second of a soft 440 Hz tone at the voice's rate.
+std::vector<std::int16_t> Speech() {
+    std::vector<std::int16_t> samples(11025);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * static_cast<double>(i) / 22050));
+    return samples;
+}
+
+TEST_F(QtSdlSoundsTest, SpeechIsHeardAndReportsItsEnd) {
+    const auto driver = test::AudioDriver::Disk(Output());
+    {
+        QtSdlSounds sounds;
+        int ended = 0;
+        ASSERT_TRUE(sounds.StartVoice(Speech(), 22050, [&] { ++ended; }));
+        EXPECT_TRUE(sounds.VoicePlaying());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ended == 1; }, kPatienceMs));
+        EXPECT_FALSE(sounds.VoicePlaying());
+    }
+    EXPECT_GT(test::Peak(test::ReadSamples(Output())), 4000);
+}
+
+TEST_F(QtSdlSoundsTest, SpeechAtVoiceVolumeZeroIsSilent) {
+    const auto driver = test::AudioDriver::Disk(Output());
+    {
+        QtSdlSounds sounds;
+        sounds.SetVoiceVolume(0);
+        bool ended = false;
+        ASSERT_TRUE(sounds.StartVoice(Speech(), 22050, [&] { ended = true; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, kPatienceMs));
+    }
+    EXPECT_EQ(test::Peak(test::ReadSamples(Output())), 0);
+}
+
+TEST_F(QtSdlSoundsTest, StoppedSpeechEndsAtOnceAndNewSpeechReplacesOld) {
+    QtSdlSounds sounds;
+    std::vector<std::string> ended;
+    ASSERT_TRUE(sounds.StartVoice(Speech(), 22050, [&] { ended.push_back("first"); }));
+    ASSERT_TRUE(sounds.StartVoice(Speech(), 22050, [&] { ended.push_back("second"); }));
+    EXPECT_EQ(ended, std::vector<std::string>{"first"});
+    QTest::qWait(50);  // the late report of the first must not end the second
+    EXPECT_TRUE(sounds.VoicePlaying());
+    sounds.StopVoice();
+    EXPECT_EQ(ended, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(sounds.VoicePlaying());
+}
+
+TEST_F(QtSdlSoundsTest, TheDeviceStaysOpenUntilSpeechHasEnded) {
+    QtSdlSounds sounds(QuickIdle());
+    bool ended = false;
+    ASSERT_TRUE(sounds.StartVoice(Speech(), 22050, [&] { ended = true; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended || !sounds.DeviceOpen(); }, kPatienceMs));
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(QtSdlSoundsTest, SpeechWithoutADeviceIsRefused) {
+    const test::AudioDriver driver("no-such-driver");
+    QtSdlSounds sounds;
+    bool ended = false;
+    EXPECT_FALSE(sounds.StartVoice(Speech(), 22050, [&] { ended = true; }));
+    EXPECT_FALSE(sounds.StartVoice({}, 22050, [&] { ended = true; }));
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(sounds.VoicePlaying());
 }
 
 }  // namespace
