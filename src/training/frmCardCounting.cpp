@@ -6,10 +6,10 @@
 #include <QScrollBar>
 
 #include "core/Character.h"
-#include "players/BankLook.h"
-#include "players/HelpImage.h"
+#include "widgets/BankLook.h"
+#include "widgets/HelpImage.h"
 #include "settings/frmOpenDialog.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 #include "training/CharacterHelp.h"
 
 namespace fw {

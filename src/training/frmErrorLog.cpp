@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "players/BankLook.h"
+#include "widgets/BankLook.h"
 #include "training/ErrorLog.h"
 
 namespace fw {

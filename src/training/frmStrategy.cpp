@@ -7,10 +7,10 @@
 
 #include "core/Character.h"
 #include "core/Guarded.h"
-#include "players/BankLook.h"
-#include "players/HelpImage.h"
+#include "widgets/BankLook.h"
+#include "widgets/HelpImage.h"
 #include "settings/frmOpenDialog.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 #include "training/CharacterHelp.h"
 #include "training/StrategyCodes.h"
 

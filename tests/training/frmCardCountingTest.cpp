@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "TrainingWindowFixture.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 #include "training/frmCardCounting.h"
 
 using namespace fw;

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "TrainingWindowFixture.h"
-#include "table/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 #include "training/frmStrategy.h"
 
 using namespace fw;
