@@ -79,23 +79,28 @@ void Bank::AddPlayer(const GamblerOutcome& details) {
     Guarded("frmBank.cmdNew", [&] {
         ReturnTableBets();
         const std::string& name = details.name;
-        if (IndexOf(name) < 0) names_.push_back(name);
-
-        context_.gamblerFile.emplace();
-        context_.mainSettings.SaveSetting(kCurrentGamblerSection, kCurrentGamblerKey, name);
-        context_.mainSettings.SaveSetting(kGamblersSection, name, name);
-
-        BindGamblerFile(name);
         if (context_.settings.Debug && Trim(name).empty())
             context_.prompts.Inform("Current Gambler is nothing", kYikes, PromptIcon::Information);
         ShowStakeDiagnostic(details.stake, details.balance);
-        const CIniManager& file = *context_.gamblerFile;
-        file.SaveSetting(kGamblerSection, "Name", name);
-        file.SaveSetting(kGamblerSection, "CurrentBalance", std::to_string(details.balance));
-        file.SaveSetting(kGamblerSection, "BalanceHigh", std::to_string(details.balance));
-        file.SaveSetting(kGamblerSection, "BalanceLow", std::to_string(details.balance));
-        file.SaveSetting(kGamblerSection, "CurrentStake", std::to_string(details.stake));
-
+        // The player exists once their file does: a file that cannot be written leaves
+        // the list and the current player as they were.
+        CIniManager file;
+        file.Init(PlayerFilePath(context_.paths, name).string());
+        const std::string balance = std::to_string(details.balance);
+        const bool written = file.SaveSettings(kGamblerSection, {{"Name", name},
+                                                                 {"CurrentBalance", balance},
+                                                                 {"BalanceHigh", balance},
+                                                                 {"BalanceLow", balance},
+                                                                 {"CurrentStake", std::to_string(details.stake)}});
+        if (!written) {
+            context_.prompts.Inform("The file for " + name + " could not be written, so the player was not created.",
+                                    kAttention, PromptIcon::Warning);
+            return;
+        }
+        if (IndexOf(name) < 0) names_.push_back(name);
+        context_.mainSettings.SaveSetting(kCurrentGamblerSection, kCurrentGamblerKey, name);
+        context_.mainSettings.SaveSetting(kGamblersSection, name, name);
+        BindGamblerFile(name);
         GetPlayerStats();
         Select(IndexOf(name));
     });
@@ -118,8 +123,9 @@ void Bank::ChangeStakes(std::int32_t balance, std::int32_t stake) {
     if (!HasCurrentPlayer()) return;
     Guarded("frmBank.cmdStake", [&] {
         ShowStakeDiagnostic(stake, balance);
-        context_.gamblerFile->SaveSetting(kGamblerSection, "CurrentStake", std::to_string(stake));
-        context_.gamblerFile->SaveSetting(kGamblerSection, "CurrentBalance", std::to_string(balance));
+        const bool written = context_.gamblerFile->SaveSettings(
+            kGamblerSection, {{"CurrentStake", std::to_string(stake)}, {"CurrentBalance", std::to_string(balance)}});
+        if (!written) return;
         context_.money.CurrentBalance = balance;
         context_.money.CurrentStake = stake;
     });
@@ -153,14 +159,11 @@ void Bank::ResetSelected() {
         if (!context_.prompts.AskYesNo("Are you sure you want to reset all statistics for " + name + "?", kAttention))
             return;
         ReturnTableBets();
-        DeleteFileOf(name);
+        BindGamblerFile(name);
+        // One replacement of the file: a refused write leaves the statistics as they were.
+        if (!PlayerFile(*context_.gamblerFile).WriteFresh(name, ResetStats())) return;
         stats_.Clear();
         stats_.Name = name;
-        BindGamblerFile(name);
-
-        context_.gamblerFile->SaveSetting(kGamblerSection, "Name", name);
-        PlayerFile(*context_.gamblerFile).WriteStats(ResetStats());
-
         stats_.ShowReset(name, context_.locale);
         statsReset_ = true;
     });

@@ -49,11 +49,23 @@ PlayerStats PlayerFile::ReadStats() const {
     return stats;
 }
 
-void PlayerFile::WriteStats(const PlayerStats& stats) const {
+namespace {
+std::vector<IniEntry> StatsEntries(const PlayerStats& stats) {
     std::vector<IniEntry> entries;
     for (const auto& [key, field] : kStatsKeys) entries.emplace_back(key, NumberText(stats.*field));
+    return entries;
+}
+}  // namespace
+
+bool PlayerFile::WriteStats(const PlayerStats& stats) const {
     // One replacement of the file: the whole event or none of it reaches the disk.
-    file_.SaveSettings(kGamblerSection, entries);
+    return file_.SaveSettings(kGamblerSection, StatsEntries(stats));
+}
+
+bool PlayerFile::WriteFresh(const std::string& name, const PlayerStats& stats) const {
+    std::vector<IniEntry> entries{{"Name", name}};
+    for (auto& entry : StatsEntries(stats)) entries.push_back(std::move(entry));
+    return file_.ReplaceSection(kGamblerSection, entries);
 }
 
 std::string PlayerFile::Name(const std::string& defaultName) const {

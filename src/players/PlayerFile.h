@@ -18,7 +18,10 @@ public:
     // Every key but Name, each 0 when missing, rounded to a whole number.
     PlayerStats ReadStats() const;
     // Writes every key but Name, in the file's usual order, in one write.
-    void WriteStats(const PlayerStats& stats) const;
+    // Both answer whether the file now holds the values.
+    bool WriteStats(const PlayerStats& stats) const;
+    // The player's section written afresh: the name and these statistics, nothing else.
+    bool WriteFresh(const std::string& name, const PlayerStats& stats) const;
 
     std::string Name(const std::string& defaultName) const;
     std::int32_t CurrentBalance(std::int32_t defaultValue) const;

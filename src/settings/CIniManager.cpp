@@ -1,10 +1,11 @@
 #include "settings/CIniManager.h"
 
-#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <random>
 #include <sstream>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 
 #include "core/AppError.h"
 #include "core/Convert.h"
+#include "core/SaveFailures.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +28,8 @@ constexpr std::size_t kValueLimit = 254;
 // A section listing fits in this many characters: "key=value" and a NUL per entry,
 // and one more NUL at the end.
 constexpr std::size_t kSectionBufferSize = 8192;
+// Marks the temporary file of a save: "." + the file's name + this + a random number.
+constexpr const char* kTemporaryMark = ".feltwise-save-";
 
 enum class FileState { Missing, Unreadable, Read };
 
@@ -48,9 +52,11 @@ FileLines LoadLines(const std::string& path) {
     if (path.empty()) return file;
     std::error_code ec;
     const auto status = fs::status(path, ec);
-    if (ec || !fs::exists(status)) return file;
+    // Only a file that is not there is missing; any other failure to look at it makes
+    // it unreadable, so nothing is written over what may still be on the disk.
+    if (status.type() == fs::file_type::not_found) return file;
     file.state = FileState::Unreadable;
-    if (fs::is_directory(status)) return file;
+    if (ec || fs::is_directory(status)) return file;
     std::ifstream in(path, std::ios::binary);
     if (!in) return file;
     std::ostringstream content;
@@ -59,10 +65,11 @@ FileLines LoadLines(const std::string& path) {
     file.state = FileState::Read;
 
     const std::string text = content.str();
-    // A file saved by a Unicode-aware editor may open with a byte-order mark; it is no
-    // part of the first line.
+    // A file saved by a Unicode-aware editor may open with byte-order marks; they are no
+    // part of the first line (and a save writes none).
     static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-    std::size_t start = text.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0 ? kUtf8Mark.size() : 0;
+    std::size_t start = 0;
+    while (text.compare(start, kUtf8Mark.size(), kUtf8Mark) == 0) start += kUtf8Mark.size();
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
@@ -178,10 +185,28 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+bool WriteBitsSet(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) != 0 || (info.st_mode & 0222) != 0;
+}
+
+bool Refused(const std::string& path, int error) {
+    ReportSaveFailure({path, std::strerror(error)});
+    return false;
+}
+
+// A name for the new text beside the file that no other write can be using.
+fs::path TemporaryName(const fs::path& folder, const fs::path& target) {
+    static std::mt19937_64 names{std::random_device{}()};
+    return folder / ("." + target.filename().string() + kTemporaryMark + std::to_string(names()));
+}
+
 // Replaces the file as a whole: the new text goes into a file beside it, reaches the
 // disk, and then takes the old one's place, so a crash leaves either the old file or
-// the new one. A write the system refuses leaves the file as it was.
-void ReplaceFile(const std::string& path, const std::vector<std::string>& lines) {
+// the new one. A write the system refuses leaves the file as it was, is reported, and
+// answers false. A file made read-only is refused too, although the folder would let
+// the rename replace it.
+bool ReplaceFile(const std::string& path, const std::vector<std::string>& lines) {
     std::string content;
     for (const auto& line : lines) content += line + "\r\n";
 
@@ -189,23 +214,35 @@ void ReplaceFile(const std::string& path, const std::vector<std::string>& lines)
     fs::path target = path;
     if (fs::is_symlink(target, ec)) {
         target = fs::canonical(target, ec);
-        if (ec) return;
+        if (ec) return Refused(path, ec.value());
     }
-    static std::atomic<unsigned> counter{0};
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const fs::path temp = folder / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                                    std::to_string(counter++));
-
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return;
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) ::fchmod(fd, existing.st_mode & 07777);
-    const bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT) return Refused(path, errno);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    // The write bits say what the player meant, also for an administrator, whom the
+    // system would let write anyway.
+    if (exists && (!WriteBitsSet(target) || ::access(target.c_str(), W_OK) != 0)) return Refused(path, EACCES);
+    if (!WriteBitsSet(folder)) return Refused(path, EACCES);
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temp = TemporaryName(folder, target);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return Refused(path, errno);
+    if (exists) ::fchmod(fd, existing.st_mode & 07777);
+    int error = 0;
+    if (!WriteAll(fd, content) || ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
         ::unlink(temp.c_str());
-        return;
+        return Refused(path, error);
     }
     SyncFolder(folder);
+    return true;
 }
 
 // Where a new key goes: after the section's last line that holds something.
@@ -257,16 +294,37 @@ std::string CIniManager::GetSetting(const std::string& theSection, const std::st
     return value;
 }
 
-void CIniManager::SaveSetting(const std::string& theSection, const std::string& theKey,
+bool CIniManager::SaveSetting(const std::string& theSection, const std::string& theKey,
                               const std::string& theValue) const {
-    SaveSettings(theSection, {{theKey, theValue}});
+    return SaveSettings(theSection, {{theKey, theValue}});
 }
 
-void CIniManager::SaveSettings(const std::string& theSection, const std::vector<IniEntry>& theEntries) const {
+bool CIniManager::SaveSettings(const std::string& theSection, const std::vector<IniEntry>& theEntries) const {
+    if (iniFile_.empty()) return false;
     FileLines file = LoadLines(iniFile_);
-    if (iniFile_.empty() || file.state == FileState::Unreadable) return;
+    if (file.state == FileState::Unreadable) {
+        ReportSaveFailure({iniFile_, "the file cannot be read, so it is left as it is"});
+        return false;
+    }
     for (const auto& [key, value] : theEntries) SetEntry(file.lines, theSection, key, value);
-    ReplaceFile(iniFile_, file.lines);
+    return ReplaceFile(iniFile_, file.lines);
+}
+
+bool CIniManager::ReplaceSection(const std::string& theSection, const std::vector<IniEntry>& theEntries) const {
+    if (iniFile_.empty()) return false;
+    FileLines file = LoadLines(iniFile_);
+    if (file.state == FileState::Unreadable) {
+        ReportSaveFailure({iniFile_, "the file cannot be read, so it is left as it is"});
+        return false;
+    }
+    auto& lines = file.lines;
+    const auto spans = FindSections(lines, theSection);
+    for (auto span = spans.rbegin(); span != spans.rend(); ++span)
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(span->header),
+                    lines.begin() + static_cast<std::ptrdiff_t>(span->end));
+    lines.push_back("[" + Trim(OneLine(theSection)) + "]");
+    for (const auto& [key, value] : theEntries) lines.push_back(Trim(OneLine(key)) + "=" + OneLine(value));
+    return ReplaceFile(iniFile_, lines);
 }
 
 bool CIniManager::GetTrueFalseSetting(const std::string& theSection, const std::string& theKey,
@@ -277,8 +335,8 @@ bool CIniManager::GetTrueFalseSetting(const std::string& theSection, const std::
     return IsOneOf(word, {"YES", "Y", "TRUE", "T", "ON", "1", "-1"});
 }
 
-void CIniManager::SaveTrueFalseSetting(const std::string& theSection, const std::string& theKey, bool boolValue) const {
-    SaveSetting(theSection, theKey, boolValue ? "TRUE" : "FALSE");
+bool CIniManager::SaveTrueFalseSetting(const std::string& theSection, const std::string& theKey, bool boolValue) const {
+    return SaveSetting(theSection, theKey, boolValue ? "TRUE" : "FALSE");
 }
 
 int CIniManager::GetSectionEntries(const std::string& theSection, std::vector<IniEntry>& theArray) const {
@@ -312,9 +370,9 @@ bool CIniManager::SectExist(const std::string& theSection) const {
     return false;
 }
 
-void CIniManager::DeleteSetting(const std::string& theSection, const std::string& theKey) const {
+bool CIniManager::DeleteSetting(const std::string& theSection, const std::string& theKey) const {
     FileLines file = LoadLines(iniFile_);
-    if (file.state != FileState::Read) return;
+    if (file.state != FileState::Read) return file.state == FileState::Missing;
     auto& lines = file.lines;
     const std::string wanted = Trim(theKey);
     bool changed = false;
@@ -329,19 +387,30 @@ void CIniManager::DeleteSetting(const std::string& theSection, const std::string
             }
         }
     }
-    if (changed) ReplaceFile(iniFile_, lines);
+    return !changed || ReplaceFile(iniFile_, lines);
 }
 
-void CIniManager::DeleteSection(const std::string& theSection) const {
+bool CIniManager::DeleteSection(const std::string& theSection) const {
     FileLines file = LoadLines(iniFile_);
-    if (file.state != FileState::Read) return;
+    if (file.state != FileState::Read) return file.state == FileState::Missing;
     auto& lines = file.lines;
     const auto spans = FindSections(lines, theSection);
-    if (spans.empty()) return;
+    if (spans.empty()) return true;
     for (auto span = spans.rbegin(); span != spans.rend(); ++span)
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(span->header),
                     lines.begin() + static_cast<std::ptrdiff_t>(span->end));
-    ReplaceFile(iniFile_, lines);
+    return ReplaceFile(iniFile_, lines);
+}
+
+void CIniManager::RemoveStaleTemporaryFiles(const std::string& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 1 && name.front() == '.' && name.find(kTemporaryMark) != std::string::npos) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
 }
 
 std::string CIniManager::StripComment(const std::string& StrIn) {

@@ -25,7 +25,9 @@ public:
     // when that is empty and a default was given.
     std::string GetSetting(const std::string& theSection, const std::string& theKey,
                            const std::optional<std::string>& theDefault = std::nullopt) const;
-    void SaveSetting(const std::string& theSection, const std::string& theKey, const std::string& theValue) const;
+    // Every write answers whether the file now holds it; a refused write is also
+    // reported through ReportSaveFailure and leaves the file as it was.
+    bool SaveSetting(const std::string& theSection, const std::string& theKey, const std::string& theValue) const;
 
     // Defaults and values of any kind are written as text the usual way: numbers as
     // decimal digits, true/false as "True"/"False".
@@ -39,19 +41,22 @@ public:
     std::string GetSetting(const std::string& theSection, const std::string& theKey, Number theDefault) const {
         return GetSetting(theSection, theKey, std::optional<std::string>(NumberText(theDefault)));
     }
-    void SaveSetting(const std::string& theSection, const std::string& theKey, const char* theValue) const {
-        SaveSetting(theSection, theKey, std::string(theValue));
+    bool SaveSetting(const std::string& theSection, const std::string& theKey, const char* theValue) const {
+        return SaveSetting(theSection, theKey, std::string(theValue));
     }
-    void SaveSetting(const std::string& theSection, const std::string& theKey, bool theValue) const {
-        SaveSetting(theSection, theKey, BoolText(theValue));
+    bool SaveSetting(const std::string& theSection, const std::string& theKey, bool theValue) const {
+        return SaveSetting(theSection, theKey, BoolText(theValue));
     }
     template <class Number, std::enable_if_t<std::is_arithmetic_v<Number> && !std::is_same_v<Number, bool>, int> = 0>
-    void SaveSetting(const std::string& theSection, const std::string& theKey, Number theValue) const {
-        SaveSetting(theSection, theKey, NumberText(theValue));
+    bool SaveSetting(const std::string& theSection, const std::string& theKey, Number theValue) const {
+        return SaveSetting(theSection, theKey, NumberText(theValue));
     }
     // Writes several keys of one section, in order, as one replacement of the file: the
     // same text as saving them one by one, in a single write.
-    void SaveSettings(const std::string& theSection, const std::vector<IniEntry>& theEntries) const;
+    bool SaveSettings(const std::string& theSection, const std::vector<IniEntry>& theEntries) const;
+    // Writes a section afresh, in one replacement of the file: every section of that name
+    // goes and the entries follow at the end, in order. Other sections stay.
+    bool ReplaceSection(const std::string& theSection, const std::vector<IniEntry>& theEntries) const;
 
     bool GetTrueFalseSetting(const std::string& theSection, const std::string& theKey,
                              std::optional<bool> theDefault = std::nullopt) const;
@@ -63,7 +68,7 @@ public:
     bool GetTrueFalseSetting(const std::string&, const std::string&, const Other&) const {
         return false;
     }
-    void SaveTrueFalseSetting(const std::string& theSection, const std::string& theKey, bool boolValue) const;
+    bool SaveTrueFalseSetting(const std::string& theSection, const std::string& theKey, bool boolValue) const;
 
     // Lists a section's entries in file order (empty values listed as "True") and
     // returns their number; with no entries theArray is left as it was.
@@ -71,8 +76,11 @@ public:
 
     // Throws AppError 53 (file not found) when the file does not exist.
     bool SectExist(const std::string& theSection) const;
-    void DeleteSetting(const std::string& theSection, const std::string& theKey) const;
-    void DeleteSection(const std::string& theSection) const;
+    bool DeleteSetting(const std::string& theSection, const std::string& theKey) const;
+    bool DeleteSection(const std::string& theSection) const;
+
+    // Removes what killed saves left behind in a folder: their temporary files.
+    static void RemoveStaleTemporaryFiles(const std::string& folder);
 
     static std::string StripComment(const std::string& StrIn);
 

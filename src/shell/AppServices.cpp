@@ -11,6 +11,7 @@ AppServices::AppServices(StartOptions startOptions)
       files(options.appFolder),
       presenter(settings, state, messageWindow, boxes, characterHost, music, files.MainSettings),
       errorReporter(clipboard, boxes, characterHost, state),
+      saveFailures(Messages(), appTitle),
       window(std::make_unique<frmMain>(state)) {
     windowGeometry.SetWindow(window.get());
     boxes.SetOwner(window.get());

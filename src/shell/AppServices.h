@@ -22,6 +22,7 @@
 #include "shell/QtMessageWindow.h"
 #include "shell/QtWindowGeometry.h"
 #include "shell/ShellState.h"
+#include "shell/SaveFailureNotice.h"
 #include "shell/SilentSounds.h"
 #include "shell/StartupChecks.h"
 
@@ -82,6 +83,7 @@ struct AppServices {
     ClockRandomness randomness;
     SilentSounds sounds;
     std::string cardImagesProblem;
+    SaveFailureNotice saveFailures;
 
     std::unique_ptr<frmMain> window;
 };

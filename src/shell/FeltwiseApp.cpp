@@ -15,6 +15,7 @@ FeltwiseApp::FeltwiseApp(StartOptions options) : app_(std::move(options)) {
     app_.errorReporter.SetTableShutdown(
         [this] { QMetaObject::invokeMethod(app_.window.get(), "close", Qt::QueuedConnection); });
     if (app_.options.installErrorReporter) app_.errorReporter.Install();
+    app_.saveFailures.Install();
 
     table_ = std::make_unique<TableAssembly>(app_, closeSplash);
     shutdown_ = std::make_unique<ShutdownSequence>(app_, *table_, closeSplash);

@@ -1,6 +1,7 @@
 #include "shell/StartupSequence.h"
 
 #include "core/Guarded.h"
+#include "settings/CIniManager.h"
 #include "engine/RoundEngine.h"
 #include "settings/DataFolderMove.h"
 #include "settings/SettingsLoader.h"
@@ -54,6 +55,7 @@ StartupSequence::LoadOutcome StartupSequence::FormLoad() {
         TableView& view = table_.Table().tableView();
         view.SetShufflePointMarkerVisible(false);
         DataFolderMove(app_.files.Paths(), [this] { UnloadSplash(); }).MoveDataFiles();
+        CIniManager::RemoveStaleTemporaryFiles(app_.files.Paths().Resolve("\\Data").string());
         app_.files.BindMainSettings();
         table_.Loader().LoadRulesAndOptions();
 

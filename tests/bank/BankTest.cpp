@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AppError.h"
+#include "core/SaveFailures.h"
 #include "BankFixture.h"
 #include "players/Bank.h"
 
@@ -334,4 +335,52 @@ TEST_F(BankTest, DebugShowsTheDiagnosticOfAZeroStake) {
     ASSERT_FALSE(prompts.said.empty());
     EXPECT_EQ(prompts.said.back().text, "CurrentStake=0\r\nCurrentBalance= 0\r\n");
     EXPECT_EQ(prompts.said.back().extra, "Yikes!");
+}
+
+// A player file that cannot be written: the bank shows nothing as created, changed or
+// reset, and the files keep every byte.
+class BankUnwritableTest : public BankTest {
+protected:
+    std::vector<SaveFailure> failures;
+    SaveFailureSink previous;
+    void SetUp() override {
+        BankTest::SetUp();
+        previous = SetSaveFailureSink([this](const SaveFailure& f) { failures.push_back(f); });
+        WritePlayers("Ann=Ann\r\n", "Ann");
+        WritePlayer("Ann", "CurrentBalance=20\r\nCurrentStake=10\r\nWins=5\r\n");
+        BindCurrent("Ann");
+    }
+    void TearDown() override {
+        fs::permissions(app.Path() / "Data", fs::perms::owner_all, fs::perm_options::add);
+        fs::permissions(app.Path() / "Data" / "Ann.GAM", fs::perms::owner_all, fs::perm_options::add);
+        SetSaveFailureSink(std::move(previous));
+    }
+    void MakeReadOnly(const fs::path& path) { fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec); }
+};
+
+TEST_F(BankUnwritableTest, ANewPlayerIsNotListedWhenTheFileCannotBeWritten) {
+    const std::string mainBefore = app.Read("Data/MRV.DAT");
+    MakeReadOnly(app.Path() / "Data");
+    Bank bank(context);
+    bank.Load();
+    bank.AddPlayer({.name = "Cy", .balance = 1000, .stake = 100});
+    EXPECT_EQ(bank.Names(), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(Current(), "Ann");
+    EXPECT_FALSE(fs::exists(app.Path() / "Data" / "Cy.GAM"));
+    EXPECT_EQ(app.Read("Data/MRV.DAT"), mainBefore);
+    EXPECT_FALSE(failures.empty());
+}
+
+TEST_F(BankUnwritableTest, StakesAndResetChangeNothingWhenTheFileIsReadOnly) {
+    const std::string before = app.Read("Data/Ann.GAM");
+    MakeReadOnly(app.Path() / "Data" / "Ann.GAM");
+    Bank bank(context);
+    bank.Load();
+    const std::int32_t balanceBefore = money.CurrentBalance;
+    bank.ChangeStakes(5000, 500);
+    EXPECT_EQ(money.CurrentBalance, balanceBefore);
+    prompts.answers = {true};
+    bank.ResetSelected();
+    EXPECT_EQ(bank.Stats().Wins, "5 (100.00%)");
+    EXPECT_EQ(app.Read("Data/Ann.GAM"), before);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/AppError.h"
+#include "core/SaveFailures.h"
 #include "doubles/TempFolder.h"
 #include "settings/CIniManager.h"
 
@@ -412,4 +414,81 @@ TEST(CIniManagerAnyValue, DefaultsAndValuesOfAnyKindGoInAsText) {
     EXPECT_TRUE(ini.GetTrueFalseSetting("Options", "Flag", true));
     EXPECT_FALSE(ini.GetTrueFalseSetting("Options", "Flag", 5)) << "a default that is no yes/no value";
     EXPECT_FALSE(ini.GetTrueFalseSetting("Options", "Flag", std::string("yes")));
+}
+
+// A save the system or the player refuses answers false, is reported once, and leaves
+// every byte on the disk as it was.
+class CIniManagerRefusedWrite : public ::testing::Test {
+protected:
+    test::TempFolder app;
+    std::vector<SaveFailure> failures;
+    SaveFailureSink previous;
+
+    void SetUp() override {
+        previous = SetSaveFailureSink([this](const SaveFailure& f) { failures.push_back(f); });
+    }
+    void TearDown() override {
+        for (const auto& entry : fs::recursive_directory_iterator(app.Path()))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+        fs::permissions(app.Path(), fs::perms::owner_all, fs::perm_options::add);
+        SetSaveFailureSink(std::move(previous));
+    }
+};
+
+TEST_F(CIniManagerRefusedWrite, AReadOnlyFileIsNotReplaced) {
+    const fs::path file = app.Write("Data/Ann.GAM", "[Gambler]\r\nCurrentBalance=100\r\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const CIniManager ini = Bound(file);
+    EXPECT_FALSE(ini.SaveSetting("Gambler", "CurrentBalance", 250));
+    EXPECT_FALSE(ini.DeleteSetting("Gambler", "CurrentBalance"));
+    EXPECT_EQ(app.Read("Data/Ann.GAM"), "[Gambler]\r\nCurrentBalance=100\r\n");
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].path, file.string());
+    EXPECT_EQ(FolderListing(app.Path() / "Data"), std::vector<std::string>{"Ann.GAM"});
+}
+
+TEST_F(CIniManagerRefusedWrite, AReadOnlyFolderTakesNoNewFile) {
+    const fs::path folder = app.Path() / "Data";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(Bound(folder / "Cy.GAM").SaveSetting("Gambler", "Name", "Cy"));
+    EXPECT_TRUE(FolderListing(folder).empty());
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+TEST_F(CIniManagerRefusedWrite, AMissingFolderIsAFailedSave) {
+    EXPECT_FALSE(Bound(app.Path() / "Gone" / "MRV.DAT").SaveSetting("Options", "NumDecks", 2));
+    EXPECT_FALSE(fs::exists(app.Path() / "Gone"));
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+TEST_F(CIniManagerRefusedWrite, ASuccessfulSaveSaysSoAndLeavesNoTemporaryFile) {
+    const fs::path file = app.Path() / "MRV.DAT";
+    EXPECT_TRUE(Bound(file).SaveSetting("Options", "NumDecks", 2));
+    EXPECT_TRUE(Bound(file).DeleteSetting("Options", "Missing"));
+    EXPECT_EQ(FolderListing(app.Path()), std::vector<std::string>{"MRV.DAT"});
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST(CIniManagerTemporaryFiles, StaleSavesAreRemovedAndNothingElse) {
+    test::TempFolder app;
+    app.Write("Data/.MRV.DAT.feltwise-save-12345", "[Options]\r\n");
+    app.Write("Data/.Ann.GAM.feltwise-save-9", "half");
+    app.Write("Data/MRV.DAT", "[Options]\r\n");
+    app.Write("Data/.hidden", "mine");
+    CIniManager::RemoveStaleTemporaryFiles((app.Path() / "Data").string());
+    auto names = FolderListing(app.Path() / "Data");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".hidden", "MRV.DAT"}));
+}
+
+TEST(CIniManagerByteOrderMarks, ReadsAndWritesAgreeWhateverTheMarks) {
+    test::TempFolder app;
+    const std::string mark = "\xEF\xBB\xBF";
+    const fs::path file = app.Write("MRV.DAT", mark + mark + "[Options]\r\nNumDecks=6\r\n");
+    const CIniManager ini = Bound(file);
+    EXPECT_EQ(ini.GetSetting("Options", "NumDecks"), "6");
+    ASSERT_TRUE(ini.SaveSetting("Options", "Sounds", 1));
+    EXPECT_EQ(app.Read("MRV.DAT"), "[Options]\r\nNumDecks=6\r\nSounds=1\r\n");
+    EXPECT_EQ(ini.GetSetting("Options", "NumDecks"), "6");
 }

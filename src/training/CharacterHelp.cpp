@@ -1,0 +1,29 @@
+#include "training/CharacterHelp.h"
+
+#include <cmath>
+
+#include "core/Character.h"
+#include "core/Guarded.h"
+#include "training/TrainingContext.h"
+
+namespace fw {
+
+void CharacterHelp::Explain(TrainingContext& context, const std::string& label, const WindowFrame& frame,
+                            Placement placement, std::span<const char* const> lines) {
+    Guarded(label, [&] {
+        Character* character = context.character();
+        if (!character) return;
+        const double centreX = frame.left + frame.width / 2.0;
+        const double left = placement == Placement::Centred ? centreX - character->Width() / 2.0
+                                                              : centreX - character->Width();
+        const double top = frame.top + frame.height / 2.0 - character->Height() / 2.0;
+        character->MoveTo(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+        character->Show();
+        character->Play("Read");
+        for (const char* line : lines) character->Speak(line);
+        character->Hide();
+        context.waitForWizard();
+    });
+}
+
+}  // namespace fw

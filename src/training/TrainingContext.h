@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+
+namespace fw {
+
+class Character;
+class CIniManager;
+class Prompts;
+class StoredPath;
+class TableView;
+struct TableSettings;
+
+// What the strategy and counting editors work with, owned by the composition root for
+// the whole run.
+struct TrainingContext {
+    TableSettings& settings;     // TrainingMode, LoggingMode, CountingMode, BasicStrategy, CountingSystem
+    CIniManager& mainSettings;   // the main settings file ([Options])
+    CIniManager& optionsFile;    // the current game-options file (LoggingMode)
+    TableView& view;             // the training label and the count display
+    Prompts& prompts;            // the refusals of "&Use"
+    const StoredPath& paths;     // the app folder; strategies and systems live in its data folder
+
+    // The animated character that explains the editors; while it is busy their buttons
+    // ignore clicks.
+    std::function<bool()> characterBusy = [] { return false; };
+    std::function<Character*()> character = [] { return nullptr; };
+    std::function<void()> waitForWizard = [] {};
+
+    // The folder the file dialogs open in: the app folder's data folder.
+    std::filesystem::path DataFolder() const;
+};
+
+}  // namespace fw

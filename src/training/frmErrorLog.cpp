@@ -1,0 +1,49 @@
+#include "training/frmErrorLog.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "widgets/BankLook.h"
+#include "training/ErrorLog.h"
+
+namespace fw {
+
+namespace {
+// 9015 x 4605 twips.
+constexpr int kWidth = 601;
+constexpr int kHeight = 307;
+}  // namespace
+
+frmErrorLog::frmErrorLog(QWidget* parent, ErrorLog& log, const std::string& appTitle)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      log_(log) {
+    setObjectName("frmErrorLog");
+    setWindowTitle(QString::fromStdString(appTitle + " Error Log"));
+    setFixedSize(kWidth, kHeight);
+
+    Text1_ = new QPlainTextEdit(this);
+    Text1_->setObjectName("Text1");
+    Text1_->setGeometry(10, 10, kWidth - 20, kHeight - 64);
+    Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont font("Liberation Sans");
+    font.setPixelSize(15);
+    Text1_->setFont(font);
+    QPalette colours = Text1_->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, QColor(0, 64, 0));
+    Text1_->setPalette(colours);
+    // The log's lines end in CR LF; the box shows each as one line.
+    Text1_->setPlainText(QString::fromStdString(log_.ErrorLogText()).replace("\r\n", "\n"));
+
+    auto* cmdClear = BankLook::Button(this, "cmdClear", "&Clear Log", {10, kHeight - 44, 100, 30});
+    auto* Command1 = BankLook::Button(this, "Command1", "&OK", {kWidth - 110, kHeight - 44, 100, 30});
+    Command1->setDefault(true);
+    connect(cmdClear, &QPushButton::clicked, this, [this] {
+        log_.Clear();
+        Text1_->clear();
+    });
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace fw
