@@ -29,7 +29,7 @@
 #include "engine/RoundEngine.h"
 #include "engine/SettingsShoeOptions.h"
 #include "settings/TableSettings.h"
-#include "shell/NoCountDisplay.h"
+#include "shell/NoCountView.h"
 #include "shell/NoGuide.h"
 #include "shell/NoMusic.h"
 #include "shell/NoPlayCheck.h"
@@ -173,7 +173,7 @@ void BM_RandomRounds(benchmark::State& state) {
     NoGuide guide;
     NoPlayCheck checker;
     NoMusic music;
-    NoCountDisplay count;
+    NoCountView count;
     Locale locale;
     RoundEngine engine(
         RoundContext(settings, cards, money, player, prompts, waits, chips, guide, checker, music, count, locale));

@@ -1,6 +1,6 @@
 #include "cards/TableShoeDisplay.h"
 
-#include "core/CountDisplay.h"
+#include "core/CountView.h"
 #include "core/TableView.h"
 
 namespace fw {

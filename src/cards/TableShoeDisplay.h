@@ -3,14 +3,14 @@
 
 namespace fw {
 
-class CountDisplay;
+class CountView;
 class TableView;
 
 // The table shoe's display: the deck-status bar, its marker and the cut card of the
 // table window, and the table's count display.
 class TableShoeDisplay : public ShoeDisplay {
 public:
-    TableShoeDisplay(TableView& view, CountDisplay& count) : view_(view), count_(count) {}
+    TableShoeDisplay(TableView& view, CountView& count) : view_(view), count_(count) {}
 
     void ShowDeckStatus(int percentLeft) override;
     int DeckStatusBarWidth() const override;
@@ -20,7 +20,7 @@ public:
 
 private:
     TableView& view_;
-    CountDisplay& count_;
+    CountView& count_;
 };
 
 }  // namespace fw

@@ -3,7 +3,7 @@
 
 #include "cards/TableCardsContext.h"
 #include "core/ChipView.h"
-#include "core/CountDisplay.h"
+#include "core/CountView.h"
 #include "core/Guide.h"
 #include "core/Locale.h"
 #include "core/Music.h"
@@ -22,7 +22,7 @@ namespace fw {
 struct RoundContext {
     RoundContext(TableSettings& settings, TableCardsContext& cards, PlayerMoney& money, PlayerAccount& account,
                  Prompts& messages, Pauses& waits, ChipView& chipPictures, Guide& guide, PlayCheck& checker,
-                 Music& music, CountDisplay& countDisplay, const Locale& texts)
+                 Music& music, CountView& countDisplay, const Locale& texts)
         : Rules(settings), Cards(cards), Money(money), Account(account), Messages(messages), Waits(waits),
           ChipPictures(chipPictures), Character(guide), Checker(checker), Tunes(music), Count(countDisplay),
           Texts(texts) {}
@@ -37,7 +37,7 @@ struct RoundContext {
     Guide& Character;
     PlayCheck& Checker;        // asked before each play in training mode
     Music& Tunes;
-    CountDisplay& Count;       // the table's count display
+    CountView& Count;       // the table's count display
     const Locale& Texts;
     // The program's title, named in the greeting.
     std::string AppTitle = "Feltwise";

@@ -19,7 +19,7 @@ namespace fw {
 TableAssembly::TableAssembly(AppServices& app, std::function<void()> closeSplash)
     : app_(app),
       shoeOptions_(app.settings),
-      effects_(app.settings, app.sounds, app.options.appFolder / "Sounds") {
+      effects_(app.settings, app.files.Paths(), app.sounds) {
     table_ = new TableWidget(app.randomness);
     app.window->SetTable(table_);
     TableView& view = table_->tableView();

@@ -4,7 +4,7 @@
 
 #include "engine/SettingsShoeOptions.h"
 #include "settings/OptionSoundEffects.h"
-#include "shell/NoCountDisplay.h"
+#include "shell/NoCountView.h"
 #include "shell/NoMusic.h"
 #include "shell/NoPlayCheck.h"
 
@@ -46,7 +46,7 @@ private:
     OptionSoundEffects effects_;
     NoPlayCheck playCheck_;
     NoMusic music_;
-    NoCountDisplay countDisplay_;
+    NoCountView countDisplay_;
     TableWidget* table_ = nullptr;  // owned by the window
     std::unique_ptr<TableCardsContext> cards_;
     std::unique_ptr<PlayerStatsRecorder> stats_;

@@ -13,7 +13,6 @@
 #include "doubles/RoundDoubles.h"
 #include "doubles/SimpleDoubles.h"
 #include "engine/SettingsShoeOptions.h"
-#include "settings/OptionSoundEffects.h"
 #include "settings/TableSettings.h"
 
 namespace fw::test {
@@ -27,10 +26,9 @@ struct CardsTable {
     SettingsShoeOptions options{settings};
     CardCount counting;
     RecordingCardImages images;
-    RecordingSounds sounds;
-    OptionSoundEffects effects{settings, sounds, ""};
+    RecordingEffects effects;
     RecordingTableView view;
-    RecordingCountDisplay countDisplay;
+    RecordingCountView countDisplay;
     TableShoeDisplay display{view, countDisplay};
     ScriptedRandomness random;
     TableCardsContext context{options, counting, images, effects, view, random};

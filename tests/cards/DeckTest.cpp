@@ -120,13 +120,12 @@ TEST_F(Shoe, ShufflingDrawsExactlyTheCardCount) {
 TEST_F(Shoe, BuildingResetsTheCountHidesTheCutCardAndShowsTheBar) {
     table.counting.StartCount = -4;
     table.counting.RunningCount = 9;
-    table.settings.Sounds = 1;
     shoe.Init(1);
     EXPECT_EQ(table.counting.RunningCount, -4);
     EXPECT_EQ(table.view.calls.front(), "SetCutCardVisible(0)");
     EXPECT_EQ(table.view.calls.back(), "ShowDeckStatus(100)");
     EXPECT_EQ(table.view.deckCaption, "");
-    EXPECT_EQ(table.sounds.effects, std::vector<std::string>{"cardshuf.wav"});
+    EXPECT_EQ(table.effects.played, std::vector<SoundEffect>{SoundEffect::Shuffle});
 }
 
 TEST_F(Shoe, DealTakesTheTopCardAndDrawsItWhereAsked) {
@@ -160,23 +159,13 @@ TEST_F(Shoe, DealsFaceDownOntoItsOwnSurface) {
     EXPECT_EQ(table.images.draws[0].faceUp, 0);
 }
 
-struct SoundRow {
-    int sounds;
-    bool noSound;
-    bool plays;
-};
-
-TEST_F(Shoe, PlaysTheCardSoundWhenSoundsAreOnAndNotSilenced) {
-    const SoundRow rows[] = {{1, false, true}, {1, true, false}, {0, false, false}};
+TEST_F(Shoe, PlaysTheCardSoundUnlessSilenced) {
     shoe.Init(1);
-    for (const auto& row : rows) {
-        table.sounds.effects.clear();
-        table.settings.Sounds = static_cast<std::int16_t>(row.sounds);
-        shoe.Deal(0, 0, 1, row.noSound);
-        EXPECT_EQ(table.sounds.effects.size(), row.plays ? 1u : 0u) << row.sounds << row.noSound;
-        if (row.plays) {
-            EXPECT_EQ(table.sounds.effects[0], "cardplac.wav");
-        }
+    for (const bool noSound : {false, true}) {
+        table.effects.played.clear();
+        shoe.Deal(0, 0, 1, noSound);
+        const auto expected = noSound ? std::vector<SoundEffect>{} : std::vector<SoundEffect>{SoundEffect::CardPlaced};
+        EXPECT_EQ(table.effects.played, expected) << noSound;
     }
 }
 

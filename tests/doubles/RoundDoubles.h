@@ -5,12 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "core/CountDisplay.h"
+#include "core/CountView.h"
 #include "core/Music.h"
 #include "core/PlayCheck.h"
 #include "core/ShoeDisplay.h"
+#include "core/SoundEffect.h"
 
 namespace fw::test {
+
+// Records every effect asked for, in order; whether it is heard is the options' business.
+class RecordingEffects : public SoundEffects {
+public:
+    std::vector<SoundEffect> played;
+    void Play(SoundEffect effect) override { played.push_back(effect); }
+};
 
 // Records every play asked about and answers from a script; after the script, passes.
 class ScriptedPlayCheck : public PlayCheck {
@@ -37,7 +45,7 @@ public:
 };
 
 // Records every count-display update: the text given, or none for a refresh.
-class RecordingCountDisplay : public CountDisplay {
+class RecordingCountView : public CountView {
 public:
     std::vector<std::optional<std::string>> updates;
     void UpdateCurrentCount(const std::optional<std::string>& text) override { updates.push_back(text); }

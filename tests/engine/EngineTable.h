@@ -23,7 +23,6 @@
 #include "players/PlayerFileAccount.h"
 #include "players/PlayerStatsRecorder.h"
 #include "settings/CIniManager.h"
-#include "settings/OptionSoundEffects.h"
 #include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"
 
@@ -43,9 +42,9 @@ public:
     TableSettings settings;
     CardCount counting;
     RecordingCardImages images;
-    // The effects the options allow reach the sound device by file name.
+    // The sound device the player file plays through, and the effects the round asks for.
     RecordingSounds sounds;
-    OptionSoundEffects effects{settings, sounds, ""};
+    RecordingEffects effects;
     SettingsShoeOptions shoeOptions{settings};
     RecordingTableView view;
     ScriptedRandomness random;
@@ -57,7 +56,7 @@ public:
     ScriptedGuide guide;
     ScriptedPlayCheck checker;
     RecordingMusic music;
-    RecordingCountDisplay countDisplay;
+    RecordingCountView countDisplay;
     Locale locale;
     PlayerMoney money;
     TableCardsContext cards;

@@ -16,7 +16,6 @@
 #include "engine/RoundEngine.h"
 #include "engine/SettingsShoeOptions.h"
 #include "platform/CardCanvas.h"
-#include "settings/OptionSoundEffects.h"
 #include "core/PlayerMoney.h"
 #include "table/BetChipPile.h"
 #include "table/EngineTableActions.h"
@@ -36,11 +35,11 @@ protected:
     CardCount counting;
     test::RecordingCardImages images;
     test::RecordingSounds sounds;
-    OptionSoundEffects effects{settings, sounds, ""};
+    test::RecordingEffects effects;
     test::ScriptedGuide guide;
     test::ScriptedPlayCheck checker;
     test::RecordingMusic music;
-    test::RecordingCountDisplay countDisplay;
+    test::RecordingCountView countDisplay;
     test::ScriptedRandomness random;
     test::ScriptedPrompts prompts;
     test::NoPauses pauses;

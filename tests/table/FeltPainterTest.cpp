@@ -14,7 +14,6 @@
 #include "table/FeltSurface.h"
 #include "doubles/RoundDoubles.h"
 #include "engine/SettingsShoeOptions.h"
-#include "settings/OptionSoundEffects.h"
 
 using namespace fw;
 
@@ -43,7 +42,7 @@ protected:
     CardCount counting;
     test::RecordingCardImages images;
     test::RecordingSounds sounds;
-    OptionSoundEffects effects{settings, sounds, ""};
+    test::RecordingEffects effects;
     test::RecordingTableView view;
     test::ScriptedRandomness random;
     TableCardsContext table{options, counting, images, effects, view, random};

@@ -24,8 +24,8 @@
 #include "table/TableGestures.h"
 #include "table/TableWidget.h"
 #include "engine/cChips.h"
+#include "doubles/RoundDoubles.h"
 #include "engine/SettingsShoeOptions.h"
-#include "settings/OptionSoundEffects.h"
 
 using namespace fw;
 
@@ -306,7 +306,7 @@ TEST_F(TableWidgetTest, RepaintDrawsTheCardsAndTheArrowOntoTheFelt) {
     CardCount counting;
     test::RecordingCardImages images;
     test::RecordingSounds sounds;
-    OptionSoundEffects effects(settings, sounds, "");
+    test::RecordingEffects effects;
     TableCardsContext cards(options, counting, images, effects, table.tableView(), random);
     cHands hands;
     cHand dealer;

@@ -8,7 +8,7 @@
 #include "doubles/ScriptedPrompts.h"
 #include "doubles/TempFolder.h"
 #include "settings/CIniManager.h"
-#include "training/CountingState.h"
+#include "cards/CardCount.h"
 #include "training/StrategyTable.h"
 #include "training/TrainingContext.h"
 
@@ -27,7 +27,7 @@ protected:
     ScriptedPrompts prompts;
     ErrorRecorder errors;
     StrategyTable table;
-    CountingState counting;
+    CardCount counting;
     TrainingContext context{settings, mainSettings, optionsFile, view, prompts, paths};
 
     void SetUp() override {

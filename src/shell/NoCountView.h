@@ -1,10 +1,10 @@
 #pragma once
-#include "core/CountDisplay.h"
+#include "core/CountView.h"
 
 namespace fw {
 
 // The table's count display while the program shows none: updates change nothing.
-class NoCountDisplay : public CountDisplay {
+class NoCountView : public CountView {
 public:
     void UpdateCurrentCount(const std::optional<std::string>&) override {}
 };

@@ -6,9 +6,9 @@ namespace fw {
 
 // The table's count display (UpdateCurrentCount): refreshed after every counted card;
 // with a text, that text is shown instead of the count.
-class CountDisplay {
+class CountView {
 public:
-    virtual ~CountDisplay() = default;
+    virtual ~CountView() = default;
     virtual void UpdateCurrentCount(const std::optional<std::string>& text) = 0;
 };
 
