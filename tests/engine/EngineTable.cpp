@@ -81,8 +81,8 @@ std::string EngineTable::PlayerKey(const std::string& key) const {
 }
 
 RoundContext EngineTable::Context() {
-    return RoundContext(settings, cards, money, stats, prompts, pauses, chipView, guide, checker, music, countDisplay,
-                        locale);
+    return RoundContext(settings, cards, money, stats, prompts, pauses, chipView, guide,
+                        playCheck ? *playCheck : checker, music, countDisplay, locale);
 }
 
 void EngineTable::Start() {

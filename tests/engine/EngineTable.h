@@ -55,6 +55,8 @@ public:
     RecordingChipView chipView;
     ScriptedGuide guide;
     ScriptedPlayCheck checker;
+    // The checker the engine asks instead of the scripted one (the coach), when set before Start.
+    PlayCheck* playCheck = nullptr;
     RecordingMusic music;
     RecordingCountView countDisplay;
     Locale locale;
