@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "engine/SettingsShoeOptions.h"
-#include "settings/OptionSoundEffects.h"
 #include "shell/NoCountView.h"
 #include "shell/NoMusic.h"
 #include "shell/NoPlayCheck.h"
+#include "training/ErrorLog.h"
+#include "training/StrategyTable.h"
+#include "training/TrainingContext.h"
 
 namespace fw {
 
@@ -37,13 +39,17 @@ public:
     PlayerStatsRecorder& Stats() { return *stats_; }
     SettingsLoader& Loader() { return *loader_; }
     ScreenColors& Colors() { return *screenColors_; }
+    StrategyTable& Strategy() { return strategy_; }
+    ErrorLog& PlayErrors() { return errorLog_; }
+    TrainingContext& Training() { return *training_; }
+    // Gives the table's shoe the counting values now in use.
+    void RestampShoe();
     // Parts the engine: the table's gestures call into it, so they stop first.
     void DetachGestures();
 
 private:
     AppServices& app_;
     SettingsShoeOptions shoeOptions_;
-    OptionSoundEffects effects_;
     NoPlayCheck playCheck_;
     NoMusic music_;
     NoCountView countDisplay_;
@@ -54,6 +60,9 @@ private:
     std::unique_ptr<RoundEngine> engine_;
     std::unique_ptr<EngineTableGame> game_;
     std::unique_ptr<EngineTableActions> tableActions_;
+    StrategyTable strategy_;
+    ErrorLog errorLog_;
+    std::unique_ptr<TrainingContext> training_;
     std::unique_ptr<ShellLoadHooks> loadHooks_;
     std::unique_ptr<SettingsLoader> loader_;
     std::unique_ptr<ScreenColors> screenColors_;

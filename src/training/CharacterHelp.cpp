@@ -11,7 +11,7 @@ namespace fw {
 void CharacterHelp::Explain(TrainingContext& context, const std::string& label, const WindowFrame& frame,
                             Placement placement, std::span<const char* const> lines) {
     Guarded(label, [&] {
-        Character* character = context.character();
+        Character* character = context.guide.CurrentCharacter();
         if (!character) return;
         const double centreX = frame.left + frame.width / 2.0;
         const double left = placement == Placement::Centred ? centreX - character->Width() / 2.0
@@ -22,7 +22,7 @@ void CharacterHelp::Explain(TrainingContext& context, const std::string& label, 
         character->Play("Read");
         for (const char* line : lines) character->Speak(line);
         character->Hide();
-        context.waitForWizard();
+        context.guide.WaitForWizard();
     });
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <filesystem>
-#include <functional>
+
+#include "core/Guide.h"
 
 namespace fw {
 
-class Character;
 class CIniManager;
 class Prompts;
 class StoredPath;
@@ -23,9 +23,7 @@ struct TrainingContext {
 
     // The animated character that explains the editors; while it is busy their buttons
     // ignore clicks.
-    std::function<bool()> characterBusy = [] { return false; };
-    std::function<Character*()> character = [] { return nullptr; };
-    std::function<void()> waitForWizard = [] {};
+    Guide& guide;
 
     // The folder the file dialogs open in: the app folder's data folder.
     std::filesystem::path DataFolder() const;

@@ -175,7 +175,7 @@ void frmCardCounting::OnHelp() {
 
 void frmCardCounting::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && CharacterBusy()) {
-        if (Character* character = context_.character()) character->Hide();
+        if (Character* character = context_.guide.CurrentCharacter()) character->Hide();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -37,7 +37,7 @@ private:
     void OnUse();
     void OnDontUse();
     void OnHelp();
-    bool CharacterBusy() const { return context_.characterBusy(); }
+    bool CharacterBusy() const { return context_.guide.CharacterBusy(); }
 
     TrainingContext& context_;
     CountingEditor editor_;

@@ -299,7 +299,7 @@ void frmStrategy::OnHelp() {
 
 void frmStrategy::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && CharacterBusy()) {
-        if (Character* character = context_.character()) character->Hide();
+        if (Character* character = context_.guide.CurrentCharacter()) character->Hide();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -39,7 +39,7 @@ private:
     void OnUse();
     void OnDontUse();
     void OnHelp();
-    bool CharacterBusy() const { return context_.characterBusy(); }
+    bool CharacterBusy() const { return context_.guide.CharacterBusy(); }
 
     TrainingContext& context_;
     StrategyEditor editor_;

@@ -5,6 +5,7 @@
 #include "core/StoredPath.h"
 #include "doubles/ErrorRecorder.h"
 #include "doubles/RecordingTableView.h"
+#include "doubles/ScriptedGuide.h"
 #include "doubles/ScriptedPrompts.h"
 #include "doubles/TempFolder.h"
 #include "settings/CIniManager.h"
@@ -28,7 +29,8 @@ protected:
     ErrorRecorder errors;
     StrategyTable table;
     CardCount counting;
-    TrainingContext context{settings, mainSettings, optionsFile, view, prompts, paths};
+    ScriptedGuide guide;
+    TrainingContext context{settings, mainSettings, optionsFile, view, prompts, paths, guide};
 
     void SetUp() override {
         mainSettings.Init(app.Write("Data/MRV.DAT", "[Options]\r\n").string());

@@ -15,14 +15,12 @@ namespace fw::test {
 class TrainingWindowFixture : public EditorFixture {
 protected:
     RecordingCharacter character;
-    bool busy = false;
-    int waits = 0;
+    bool& busy = guide.busy;
+    int& waits = guide.waits;
 
     void SetUp() override {
         EditorFixture::SetUp();
-        context.characterBusy = [this] { return busy; };
-        context.character = [this]() -> Character* { return &character; };
-        context.waitForWizard = [this] { ++waits; };
+        guide.character = &character;
     }
 
     // Runs an action on the next modal dialog once it is shown.
