@@ -181,7 +181,7 @@ cCard cDeck::DealTaken(cCard card, std::int32_t x, std::int32_t y, std::int16_t 
 }
 
 void cDeck::CountFaceUp(const cCard& card, std::int16_t FaceUpDown) {
-    if (!context_.Options.CountingMode() || FaceUpDown != 1) return;
+    if (FaceUpDown != 1 || !context_.Options.CountingMode()) return;
     context_.Counting.Add(card.Count);
     display_.UpdateCurrentCount(std::nullopt);
 }
