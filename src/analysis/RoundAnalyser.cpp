@@ -1,0 +1,122 @@
+#include "analysis/RoundAnalyser.h"
+
+#include <vector>
+
+#include "analysis/UpCardAnalysis.h"
+
+namespace fw {
+
+namespace {
+
+char FallbackLetter(const PlayValues& values) { return values.Of(Play::Hit) > values.Of(Play::Stand) ? 'h' : 's'; }
+
+std::string CodeFor(const PlayValues& values, std::initializer_list<Play> candidates) {
+    const Play best = values.BestOf(candidates);
+    switch (best) {
+        case Play::Stand: return "S";
+        case Play::Hit: return "H";
+        case Play::Double: return std::string("D") + FallbackLetter(values);
+        case Play::Split: return std::string("P") + FallbackLetter(values);
+        case Play::Surrender: return std::string("R") + FallbackLetter(values);
+    }
+    return "S";
+}
+
+// The plays each grid can express (the soft grid has no surrender, only pairs split).
+std::string HardCode(const PlayValues& v) { return CodeFor(v, {Play::Stand, Play::Hit, Play::Double, Play::Surrender}); }
+std::string SoftCode(const PlayValues& v) { return CodeFor(v, {Play::Stand, Play::Hit, Play::Double}); }
+std::string PairCode(const PlayValues& v) {
+    return CodeFor(v, {Play::Stand, Play::Hit, Play::Double, Play::Split, Play::Surrender});
+}
+
+}  // namespace
+
+RoundAnalyser::RoundAnalyser(const AnalysisRules& rules, CancelCheck cancelled)
+    : rules_(rules), cancelled_(std::move(cancelled)) {}
+
+double RoundAnalyser::UpCardChance(int upValue) { return upValue == 10 ? 4.0 / 13.0 : 1.0 / 13.0; }
+
+PlayValues RoundAnalyser::Combine(UpCardAnalysis& analysis, const std::vector<std::pair<int, int>>& hands) {
+    // Weighted by the chance of the hand and, when the dealer peeks, of going on after the peek.
+    PlayValues sum;
+    double weight = 0.0;
+    for (const auto& [a, b] : hands) {
+        const PlayValues values = analysis.StartingHand(a, b);
+        const double w = analysis.StartChance(a, b) * analysis.GoesOnChance(a, b);
+        for (int p = 0; p < kPlayCount; ++p) sum.Ev[p] += w * values.Ev[p];
+        sum.Allowed = values.Allowed;
+        weight += w;
+    }
+    for (double& ev : sum.Ev) ev /= weight;
+    return sum;
+}
+
+void RoundAnalyser::FillColumn(UpCardAnalysis& analysis, int upValue, AnalysisResult& result) const {
+    const int column = StrategyCells::Column(upValue);
+    auto& hard = result.Cells[static_cast<int>(StrategyGrid::Hard)];
+    auto& soft = result.Cells[static_cast<int>(StrategyGrid::Soft)];
+    auto& pairs = result.Cells[static_cast<int>(StrategyGrid::Pairs)];
+    for (int total = 8; total <= 17; ++total) {
+        std::vector<std::pair<int, int>> hands;
+        for (int a = 2; a < total - a; ++a)
+            if (total - a <= 10) hands.emplace_back(a, total - a);
+        const PlayValues sum = Combine(analysis, hands);
+        const int cell = StrategyCells::Index(StrategyCells::HardRow(total), column);
+        hard[cell] = sum;
+        result.ComputedStrategy.Hard[cell] = HardCode(sum);
+    }
+    for (int other = 1; other <= 10; ++other) {
+        PlayValues values = analysis.StartingHand(1, other);
+        if (other == 1) values.Allowed[static_cast<int>(Play::Split)] = false;
+        const int cell = StrategyCells::Index(StrategyCells::SoftRow(other == 1 ? 12 : 11 + other), column);
+        soft[cell] = values;
+        result.ComputedStrategy.Soft[cell] = SoftCode(values);
+    }
+    for (int value = 1; value <= 10; ++value) {
+        const PlayValues values = analysis.StartingHand(value, value);
+        const int cell = StrategyCells::Index(StrategyCells::PairRow(value), column);
+        pairs[cell] = values;
+        result.ComputedStrategy.Pairs[cell] = PairCode(values);
+    }
+}
+
+std::optional<AnalysisResult> RoundAnalyser::Analyse() const {
+    try {
+        AnalysisResult result;
+        for (int up = 1; up <= 10; ++up) {
+            UpCardAnalysis analysis(rules_, up, cancelled_);
+            result.OptimalAdvantage += UpCardChance(up) * analysis.RoundValue();
+            FillColumn(analysis, up, result);
+            analysis.UseTable(&result.ComputedStrategy);
+            result.ComputedStrategyAdvantage += UpCardChance(up) * analysis.RoundValue();
+        }
+        return result;
+    } catch (const AnalysisCancelled&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> RoundAnalyser::AdvantageWith(const StrategyCells& table) const {
+    try {
+        double advantage = 0.0;
+        for (int up = 1; up <= 10; ++up) {
+            UpCardAnalysis analysis(rules_, up, cancelled_);
+            analysis.UseTable(&table);
+            advantage += UpCardChance(up) * analysis.RoundValue();
+        }
+        return advantage;
+    } catch (const AnalysisCancelled&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<PlayValues> RoundAnalyser::StartingHand(int firstValue, int secondValue, int upValue) const {
+    try {
+        UpCardAnalysis analysis(rules_, upValue, cancelled_);
+        return analysis.StartingHand(firstValue, secondValue);
+    } catch (const AnalysisCancelled&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace fw
