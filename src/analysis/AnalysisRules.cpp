@@ -35,6 +35,19 @@ bool AnalysisRules::PeeksUnder(int upValue) const {
     return false;
 }
 
+bool AnalysisRules::MayDouble(int hardTotal, bool hasAce, int cards, bool splitHand, bool splitAce) const {
+    if (cards > 2 && !DoubleAnyNumberOfCards) return false;
+    if (splitHand && !DoubleAfterSplit) return false;
+    if (splitAce && !DrawToSplitAces) return false;
+    if (hasAce && !DoubleSoft) return false;
+    switch (DoubleTotals) {
+        case DoubleOn::NineToEleven: return hardTotal >= 9 && hardTotal <= 11;
+        case DoubleOn::TenOrEleven: return hardTotal == 10 || hardTotal == 11;
+        case DoubleOn::AnyTotal: return true;
+    }
+    return true;
+}
+
 AnalysisRules AnalysisRules::FromTableSettings(const TableSettings& settings) {
     AnalysisRules rules;
     rules.Decks = std::clamp<int>(settings.NumDecks, 1, 8);

@@ -35,6 +35,10 @@ struct AnalysisRules {
 
     // True when the dealer checks the hole card under this up card (1 ace .. 10 ten).
     bool PeeksUnder(int upValue) const;
+    // Whether a hand of this hard total (aces as one), holding an ace or not, with this
+    // many cards, may be doubled; a split hand needs doubling after splits, and a split
+    // ace drawing to it.
+    bool MayDouble(int hardTotal, bool hasAce, int cards, bool splitHand, bool splitAce) const;
 
     // The table's rules and deck count. The table gives each split ace one card and
     // plays on at once, so a split ace is never resplit there unless drawing is allowed.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/CardMultiset.h"
+#include "analysis/StrategyAdvice.h"
 
 namespace fw {
 
@@ -135,16 +136,7 @@ double UpCardAnalysis::DoubleValue(const Hand& hand, int split) {
 }
 
 bool UpCardAnalysis::DoubleAllowed(const Hand& hand, int split) const {
-    if (hand.count > 2 && !rules_.DoubleAnyNumberOfCards) return false;
-    if (split != kNoSplit && !rules_.DoubleAfterSplit) return false;
-    if (split == kAce && !rules_.DrawToSplitAces) return false;
-    if (hand.ace && !rules_.DoubleSoft) return false;
-    switch (rules_.DoubleTotals) {
-        case AnalysisRules::DoubleOn::NineToEleven: return hand.hard >= 9 && hand.hard <= 11;
-        case AnalysisRules::DoubleOn::TenOrEleven: return hand.hard == 10 || hand.hard == 11;
-        case AnalysisRules::DoubleOn::AnyTotal: return true;
-    }
-    return true;
+    return rules_.MayDouble(hand.hard, hand.ace, hand.count, split != kNoSplit, split == kAce);
 }
 
 double UpCardAnalysis::ValueOf(Play play, const Hand& hand, int split) {
@@ -333,39 +325,13 @@ double UpCardAnalysis::RoundValue() {
 
 Play UpCardAnalysis::TablePlay(const Hand& hand, int split, bool canSplit, bool canSurrender,
                                 bool pairByRank) const {
-    const int column = StrategyCells::Column(up_);
-    std::string code;
-    StrategyGrid grid;
+    StrategyAdvice::Hand facts{hand.hard, hand.ace, 0};
     if (hand.IsPair() && pairByRank) {
         int pairIndex = 0;
         while (CardMultiset::Count(hand.cards, pairIndex) != 2) ++pairIndex;
-        grid = StrategyGrid::Pairs;
-        code = table_->Pairs[StrategyCells::Index(StrategyCells::PairRow(pairIndex + 1), column)];
-    } else if (hand.ace && hand.hard + 10 <= 21) {
-        grid = StrategyGrid::Soft;
-        code = table_->Soft[StrategyCells::Index(StrategyCells::SoftRow(hand.hard + 10), column)];
-    } else {
-        grid = StrategyGrid::Hard;
-        if (hand.hard >= 18) return Play::Stand;
-        if (hand.hard < 8) return Play::Hit;
-        code = table_->Hard[StrategyCells::Index(StrategyCells::HardRow(hand.hard), column)];
+        facts.pairValue = pairIndex + 1;
     }
-    return TranslateCode(code, grid, DoubleAllowed(hand, split), canSplit, canSurrender);
-}
-
-Play UpCardAnalysis::TranslateCode(const std::string& code, StrategyGrid grid, bool canDouble, bool canSplit,
-                                   bool canSurrender) {
-    if (code == "H") return Play::Hit;
-    if (code.size() != 2) return Play::Stand;  // "S", an empty cell (shown as "S") or no code at all
-    const char first = code[0];
-    if (code[1] != 'h' && code[1] != 's') return Play::Stand;
-    const Play fallback = code[1] == 'h' ? Play::Hit : Play::Stand;
-    // The play checker translates doubles in every grid, splits only in the pairs grid
-    // and surrenders in the pairs and hard grids; other codes stand.
-    if (first == 'D') return canDouble ? Play::Double : fallback;
-    if (first == 'P' && grid == StrategyGrid::Pairs) return canSplit ? Play::Split : fallback;
-    if (first == 'R' && grid != StrategyGrid::Soft) return canSurrender ? Play::Surrender : fallback;
-    return Play::Stand;
+    return StrategyAdvice::For(*table_, facts, up_, {DoubleAllowed(hand, split), canSplit, canSurrender});
 }
 
 }  // namespace fw

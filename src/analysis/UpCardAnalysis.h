@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <unordered_map>
 
 #include "analysis/AnalysisRules.h"
@@ -83,8 +82,6 @@ private:
     double MatchingCards(int pairIndex, int removed) const;
 
     Play TablePlay(const Hand& hand, int split, bool canSplit, bool canSurrender, bool pairByRank) const;
-    static Play TranslateCode(const std::string& code, StrategyGrid grid, bool canDouble, bool canSplit,
-                              bool canSurrender);
 
     const AnalysisRules& rules_;
     int up_;
