@@ -21,6 +21,11 @@ struct AnalysisResult {
     StrategyCells ComputedStrategy;
     // Every hand played by ComputedStrategy.
     double ComputedStrategyAdvantage = 0.0;
+    // The best total-dependent play the grids can express: ComputedStrategy with the
+    // choice between hitting and standing (or the fallback letter) of close hard and soft
+    // cells made over the whole round, hands of three cards and more included.
+    StrategyCells TotalDependentStrategy;
+    double TotalDependentAdvantage = 0.0;
 
     const PlayValues& Cell(StrategyGrid grid, int index) const { return Cells[static_cast<int>(grid)][index]; }
 };

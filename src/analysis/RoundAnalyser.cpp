@@ -1,5 +1,7 @@
 #include "analysis/RoundAnalyser.h"
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "analysis/UpCardAnalysis.h"
@@ -27,6 +29,25 @@ std::string HardCode(const PlayValues& v) { return CodeFor(v, {Play::Stand, Play
 std::string SoftCode(const PlayValues& v) { return CodeFor(v, {Play::Stand, Play::Hit, Play::Double}); }
 std::string PairCode(const PlayValues& v) {
     return CodeFor(v, {Play::Stand, Play::Hit, Play::Double, Play::Split, Play::Surrender});
+}
+
+void CopyColumn(const StrategyCells& from, int upValue, StrategyCells& to) {
+    const int column = StrategyCells::Column(upValue);
+    for (StrategyGrid grid : {StrategyGrid::Hard, StrategyGrid::Soft, StrategyGrid::Pairs})
+        for (int row = 1; row <= 10; ++row) {
+            const int cell = StrategyCells::Index(row, column);
+            to.Of(grid)[cell] = from.Of(grid)[cell];
+        }
+}
+
+// Within this many bets of each other, hitting and standing are weighed over the whole round.
+constexpr double kCloseCall = 0.01;
+
+// The code with hitting and standing exchanged ("S" and "H", or the fallback letter).
+std::string WithOtherLetter(const std::string& code) {
+    if (code == "S") return "H";
+    if (code == "H") return "S";
+    return std::string(1, code[0]) + (code[1] == 'h' ? 's' : 'h');
 }
 
 }  // namespace
@@ -80,6 +101,33 @@ void RoundAnalyser::FillColumn(UpCardAnalysis& analysis, int upValue, AnalysisRe
     }
 }
 
+double RoundAnalyser::SettleCloseCalls(UpCardAnalysis& analysis, int upValue, double computed,
+                                       AnalysisResult& result) {
+    // A hard or soft cell also rules the hands of three cards and more, which the two-card
+    // values do not see: where hitting and standing are close, keep the letter that plays
+    // the whole round better.
+    StrategyCells& table = result.TotalDependentStrategy;
+    double best = computed;
+    const int column = StrategyCells::Column(upValue);
+    for (StrategyGrid grid : {StrategyGrid::Hard, StrategyGrid::Soft}) {
+        for (int row = 1; row <= 10; ++row) {
+            const int cell = StrategyCells::Index(row, column);
+            const PlayValues& values = result.Cell(grid, cell);
+            if (std::abs(values.Of(Play::Hit) - values.Of(Play::Stand)) > kCloseCall) continue;
+            std::string& code = table.Of(grid)[cell];
+            const std::string kept = code;
+            code = WithOtherLetter(code);
+            analysis.UseTable(&table);
+            const double tried = analysis.RoundValue();
+            if (tried > best)
+                best = tried;
+            else
+                code = kept;
+        }
+    }
+    return best;
+}
+
 std::optional<AnalysisResult> RoundAnalyser::Analyse() const {
     try {
         AnalysisResult result;
@@ -88,7 +136,10 @@ std::optional<AnalysisResult> RoundAnalyser::Analyse() const {
             result.OptimalAdvantage += UpCardChance(up) * analysis.RoundValue();
             FillColumn(analysis, up, result);
             analysis.UseTable(&result.ComputedStrategy);
-            result.ComputedStrategyAdvantage += UpCardChance(up) * analysis.RoundValue();
+            const double computed = analysis.RoundValue();
+            result.ComputedStrategyAdvantage += UpCardChance(up) * computed;
+            CopyColumn(result.ComputedStrategy, up, result.TotalDependentStrategy);
+            result.TotalDependentAdvantage += UpCardChance(up) * SettleCloseCalls(analysis, up, computed, result);
         }
         return result;
     } catch (const AnalysisCancelled&) {

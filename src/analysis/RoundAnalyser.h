@@ -35,6 +35,7 @@ public:
     const AnalysisRules& Rules() const { return rules_; }
 
 private:
+    static double SettleCloseCalls(UpCardAnalysis& analysis, int upValue, double computed, AnalysisResult& result);
     void FillColumn(UpCardAnalysis& analysis, int upValue, AnalysisResult& result) const;
     static PlayValues Combine(UpCardAnalysis& analysis, const std::vector<std::pair<int, int>>& hands);
 
