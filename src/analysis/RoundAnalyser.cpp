@@ -147,6 +147,16 @@ std::optional<AnalysisResult> RoundAnalyser::Analyse() const {
     }
 }
 
+std::optional<double> RoundAnalyser::BestPlayAdvantage() const {
+    try {
+        double advantage = 0.0;
+        for (int up = 1; up <= 10; ++up) advantage += UpCardChance(up) * UpCardAnalysis(rules_, up, cancelled_).RoundValue();
+        return advantage;
+    } catch (const AnalysisCancelled&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<double> RoundAnalyser::AdvantageWith(const StrategyCells& table) const {
     try {
         double advantage = 0.0;

@@ -24,6 +24,8 @@ public:
     explicit RoundAnalyser(const AnalysisRules& rules, CancelCheck cancelled = {});
 
     std::optional<AnalysisResult> Analyse() const;
+    // OptimalAdvantage alone, in about half the time of Analyse.
+    std::optional<double> BestPlayAdvantage() const;
     // The player's advantage when every hand is played by `table`.
     std::optional<double> AdvantageWith(const StrategyCells& table) const;
     // The values of the plays of one starting hand (values 1 ace .. 10) against an up card.
