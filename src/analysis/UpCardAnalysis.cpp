@@ -230,23 +230,31 @@ double UpCardAnalysis::BlackjackShare(const Hand& start, Play play) const {
     return -blackjack * (play == Play::Surrender && !peeks_ ? 0.5 : 1.0);
 }
 
-std::array<double, kPlayCount> UpCardAnalysis::DealValues(const Hand& hand, std::array<bool, kPlayCount>& allowed) {
-    std::array<double, kPlayCount> values{};
-    allowed = {};
-    auto set = [&](Play play, double value) {
-        values[static_cast<int>(play)] = value;
-        allowed[static_cast<int>(play)] = true;
-    };
-    set(Play::Stand, StandValue(hand, kNoSplit));
-    set(Play::Hit, HitValue(hand, kNoSplit));
-    if (DoubleAllowed(hand, kNoSplit)) set(Play::Double, DoubleValue(hand, kNoSplit));
-    if (hand.IsPair() && rules_.MaxHands >= 2) {
-        int pairIndex = 0;
-        while (CardMultiset::Count(hand.cards, pairIndex) != 2) ++pairIndex;
-        set(Play::Split, SplitValue(pairIndex));
+std::array<bool, kPlayCount> UpCardAnalysis::AllowedAtStart(const Hand& hand, bool splittable) const {
+    std::array<bool, kPlayCount> allowed{};
+    allowed[static_cast<int>(Play::Stand)] = true;
+    allowed[static_cast<int>(Play::Hit)] = true;
+    allowed[static_cast<int>(Play::Double)] = DoubleAllowed(hand, kNoSplit);
+    allowed[static_cast<int>(Play::Split)] = splittable && hand.IsPair() && rules_.MaxHands >= 2;
+    allowed[static_cast<int>(Play::Surrender)] = rules_.LateSurrender;
+    return allowed;
+}
+
+double UpCardAnalysis::StartValue(Play play, const Hand& hand) {
+    double value = 0.0;
+    switch (play) {
+        case Play::Stand: value = StandValue(hand, kNoSplit); break;
+        case Play::Hit: value = HitValue(hand, kNoSplit); break;
+        case Play::Double: value = DoubleValue(hand, kNoSplit); break;
+        case Play::Split: {
+            int pairIndex = 0;
+            while (CardMultiset::Count(hand.cards, pairIndex) != 2) ++pairIndex;
+            value = SplitValue(pairIndex);
+            break;
+        }
+        case Play::Surrender: value = -0.5 * (1.0 - BlackjackChance(hand.cards)); break;
     }
-    if (rules_.LateSurrender) set(Play::Surrender, -0.5 * (1.0 - BlackjackChance(hand.cards)));
-    return values;
+    return value + BlackjackShare(hand, play);
 }
 
 PlayValues UpCardAnalysis::StartingHand(int firstValue, int secondValue) {
@@ -258,12 +266,14 @@ PlayValues UpCardAnalysis::StartingHand(int firstValue, int secondValue) {
         result.Ev[static_cast<int>(Play::Stand)] = NaturalValue(hand);
         result.Allowed[static_cast<int>(Play::Stand)] = true;
     } else {
-        result.Ev = DealValues(hand, result.Allowed);
-        for (int p = 0; p < kPlayCount; ++p) result.Ev[p] += BlackjackShare(hand, static_cast<Play>(p));
+        result.Allowed = AllowedAtStart(hand, true);
+        for (int p = 0; p < kPlayCount; ++p)
+            if (result.Allowed[p]) result.Ev[p] = StartValue(static_cast<Play>(p), hand);
     }
     // Peeked: the value of a hand that goes on, that is, given no dealer blackjack.
     if (peeks_)
-        for (double& value : result.Ev) value = (value + blackjack) / (1.0 - blackjack);
+        for (int p = 0; p < kPlayCount; ++p)
+            if (result.Allowed[p]) result.Ev[p] = (result.Ev[p] + blackjack) / (1.0 - blackjack);
     return result;
 }
 
@@ -280,18 +290,15 @@ double UpCardAnalysis::GoesOnChance(int firstValue, int secondValue) const {
 }
 
 double UpCardAnalysis::BestOrTableValue(const Hand& start, bool splittable) {
-    std::array<bool, kPlayCount> allowed{};
-    auto values = DealValues(start, allowed);
-    if (!splittable) allowed[static_cast<int>(Play::Split)] = false;
-    for (int p = 0; p < kPlayCount; ++p) values[p] += BlackjackShare(start, static_cast<Play>(p));
+    const auto allowed = AllowedAtStart(start, splittable);
     if (table_) {
         const Play play = TablePlay(start, kNoSplit, allowed[static_cast<int>(Play::Split)],
                                     allowed[static_cast<int>(Play::Surrender)], splittable);
-        return values[static_cast<int>(play)];
+        return StartValue(play, start);
     }
-    double best = values[static_cast<int>(Play::Stand)];
-    for (int p = 0; p < kPlayCount; ++p)
-        if (allowed[p]) best = std::max(best, values[p]);
+    double best = StartValue(Play::Stand, start);
+    for (int p = 1; p < kPlayCount; ++p)
+        if (allowed[p]) best = std::max(best, StartValue(static_cast<Play>(p), start));
     return best;
 }
 

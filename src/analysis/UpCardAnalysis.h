@@ -55,8 +55,9 @@ private:
     };
     static constexpr int kNoSplit = -1;
 
-    // Values "per deal" (see the class comment), without the dealer-blackjack share.
-    std::array<double, kPlayCount> DealValues(const Hand& hand, std::array<bool, kPlayCount>& allowed);
+    std::array<bool, kPlayCount> AllowedAtStart(const Hand& hand, bool splittable) const;
+    // The value "per deal" (see the class comment) of a play of a starting hand.
+    double StartValue(Play play, const Hand& hand);
     double BestOrTableValue(const Hand& start, bool splittable);
     double BlackjackShare(const Hand& start, Play play) const;
     double NaturalValue(const Hand& start) const;
