@@ -22,8 +22,6 @@ public:
     // blackjack are left out, so the finals add up to one minus the blackjack chance.
     Finals Without21InTwo(const std::array<int, 10>& shoe, int cards) const;
 
-    std::size_t StateCount() const { return states_.size(); }
-
 private:
     struct State {
         std::array<std::uint8_t, 10> drawn{};

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <initializer_list>
 
 namespace fw {
 

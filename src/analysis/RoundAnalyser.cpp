@@ -1,5 +1,6 @@
 #include "analysis/RoundAnalyser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -53,7 +54,11 @@ std::string WithOtherLetter(const std::string& code) {
 }  // namespace
 
 RoundAnalyser::RoundAnalyser(const AnalysisRules& rules, CancelCheck cancelled)
-    : rules_(rules), cancelled_(std::move(cancelled)) {}
+    : rules_(rules), cancelled_(std::move(cancelled)) {
+    // The card multisets hold at most 31 cards of a value, and a pair needs two hands.
+    rules_.Decks = std::clamp(rules_.Decks, 1, 8);
+    rules_.MaxHands = std::clamp(rules_.MaxHands, 1, 5);
+}
 
 double RoundAnalyser::UpCardChance(int upValue) { return upValue == 10 ? 4.0 / 13.0 : 1.0 / 13.0; }
 

@@ -21,6 +21,7 @@ class RoundAnalyser {
 public:
     using CancelCheck = std::function<bool()>;
 
+    // Deck counts outside 1 to 8 and hand limits outside 1 to 5 are taken as the nearest limit.
     explicit RoundAnalyser(const AnalysisRules& rules, CancelCheck cancelled = {});
 
     std::optional<AnalysisResult> Analyse() const;

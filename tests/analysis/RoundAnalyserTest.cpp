@@ -140,3 +140,14 @@ TEST(RoundAnalyserTest, CancelledComputationGivesNoResult) {
 
 }  // namespace
 }  // namespace fw::test
+
+namespace fw::test {
+namespace {
+
+TEST(RoundAnalyserLimitsTest, DeckCountsOutsideTheShoeRangeTakeTheNearestLimit) {
+    AnalysisRules none = PublishedBase(0);
+    EXPECT_DOUBLE_EQ(*RoundAnalyser(none).BestPlayAdvantage(), *RoundAnalyser(PublishedBase(1)).BestPlayAdvantage());
+}
+
+}  // namespace
+}  // namespace fw::test
