@@ -185,4 +185,14 @@ std::optional<PlayValues> RoundAnalyser::StartingHand(int firstValue, int second
     }
 }
 
+std::optional<PlayValues> RoundAnalyser::HandValues(const std::vector<int>& values, bool splitHand,
+                                                    int upValue) const {
+    try {
+        UpCardAnalysis analysis(rules_, upValue, cancelled_);
+        return analysis.AnyHand(values, splitHand);
+    } catch (const AnalysisCancelled&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace fw

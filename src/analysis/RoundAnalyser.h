@@ -32,6 +32,10 @@ public:
     // The values of the plays of one starting hand (values 1 ace .. 10) against an up card.
     std::optional<PlayValues> StartingHand(int firstValue, int secondValue, int upValue) const;
 
+    // The values of the plays open to any hand at its next decision (see
+    // UpCardAnalysis::AnyHand): what a mistake at the table costs.
+    std::optional<PlayValues> HandValues(const std::vector<int>& values, bool splitHand, int upValue) const;
+
     // The chance of the dealer's up card having this value (1 ace .. 10).
     static double UpCardChance(int upValue);
 

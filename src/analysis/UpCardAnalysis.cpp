@@ -277,6 +277,34 @@ PlayValues UpCardAnalysis::StartingHand(int firstValue, int secondValue) {
     return result;
 }
 
+PlayValues UpCardAnalysis::AnyHand(const std::vector<int>& values, bool splitHand) {
+    if (!splitHand && values.size() == 2) return StartingHand(values[0], values[1]);
+    Hand hand;
+    for (int value : values) hand = hand.With(value - 1);
+    const int split = splitHand && !values.empty() ? values[0] - 1 : kNoSplit;
+    PlayValues result;
+    if (hand.hard > 21 || values.empty()) return result;
+    auto set = [&](Play play, double value) {
+        result.Ev[static_cast<int>(play)] = value;
+        result.Allowed[static_cast<int>(play)] = true;
+    };
+    set(Play::Stand, StandValue(hand, split));
+    const bool playsOn = hand.Total() < 21 && !(split == kAce && !rules_.DrawToSplitAces && hand.count >= 2);
+    if (playsOn) {
+        set(Play::Hit, HitValue(hand, split));
+        if (DoubleAllowed(hand, split)) set(Play::Double, DoubleValue(hand, split));
+    }
+    const double blackjack = BlackjackChance(Removed(hand, split));
+    for (int p = 0; p < kPlayCount; ++p) {
+        if (!result.Allowed[p]) continue;
+        if (peeks_)
+            result.Ev[p] /= 1.0 - blackjack;
+        else if (split == kNoSplit)
+            result.Ev[p] -= blackjack;
+    }
+    return result;
+}
+
 double UpCardAnalysis::StartChance(int firstValue, int secondValue) const {
     const int a = firstValue - 1, b = secondValue - 1;
     const double pairs = static_cast<double>(shoeCards_) * (shoeCards_ - 1);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "analysis/AnalysisRules.h"
 #include "analysis/DealerOutcomes.h"
@@ -34,6 +35,13 @@ public:
     // The plays of the starting hand of two values (1 ace .. 10) and their expected
     // results in initial bets, as PlayValues describes them.
     PlayValues StartingHand(int firstValue, int secondValue);
+    // The plays open to a hand of these card values (1 ace .. 10) at its next decision.
+    // A split hand (its first card the pair card) may stand, hit and double by the rules;
+    // a first hand of three cards and more stands, hits or doubles; a first hand of two
+    // cards is a starting hand. Against a peeked up card the values are given no dealer
+    // blackjack; a split hand's values against an unpeeked up card leave the blackjacks out,
+    // which cost the round the same whatever is played.
+    PlayValues AnyHand(const std::vector<int>& values, bool splitHand);
     // The chance of being dealt these two values once the up card is known.
     double StartChance(int firstValue, int secondValue) const;
     // The expected result of the round with this up card, in initial bets.

@@ -151,3 +151,49 @@ TEST(RoundAnalyserLimitsTest, DeckCountsOutsideTheShoeRangeTakeTheNearestLimit) 
 
 }  // namespace
 }  // namespace fw::test
+
+namespace fw::test {
+namespace {
+
+TEST(HandValuesTest, ThreeCardSixteenAgainstTenStandsWhereTwoCardsHit) {
+    const RoundAnalyser analyser(PublishedBase(6));
+    const PlayValues twoCards = *analyser.HandValues({10, 6}, false, 10);
+    const PlayValues threeCards = *analyser.HandValues({4, 4, 8}, false, 10);
+    EXPECT_GT(twoCards.Of(Play::Hit), twoCards.Of(Play::Stand));
+    EXPECT_GT(threeCards.Of(Play::Stand), threeCards.Of(Play::Hit));
+    EXPECT_FALSE(threeCards.Has(Play::Double));
+    EXPECT_FALSE(threeCards.Has(Play::Surrender));
+}
+
+TEST(HandValuesTest, HitValueIsTheChanceWeightedBestOfTheNextHands) {
+    // Hitting a three-card soft 17 against a 6 is worth the chance-weighted average of the
+    // best plays of the four-card hands it leads to, card removal included.
+    AnalysisRules rules = PublishedBase(1);
+    rules.DealerPeeks = AnalysisRules::Peek::Never;
+    const RoundAnalyser analyser(rules);
+    const PlayValues start = *analyser.HandValues({1, 2, 4}, false, 6);  // soft 17, three cards
+    double expected = 0.0;
+    std::array<int, 10> left = {4, 4, 4, 4, 4, 3, 4, 4, 4, 16};  // one deck less A, 2, 4 and the 6
+    left[0] -= 1;
+    left[1] -= 1;
+    left[3] -= 1;
+    int cards = 0;
+    for (int n : left) cards += n;
+    for (int v = 1; v <= 10; ++v) {
+        const PlayValues next = *analyser.HandValues({1, 2, 4, v}, false, 6);
+        double best = next.Of(Play::Stand);
+        if (next.Has(Play::Hit)) best = std::max(best, next.Of(Play::Hit));
+        expected += left[v - 1] * best / cards;
+    }
+    EXPECT_NEAR(start.Of(Play::Hit), expected, 1e-12);
+}
+
+TEST(HandValuesTest, SplitAcesWithoutDrawingOnlyStand) {
+    const PlayValues ace = *RoundAnalyser(PublishedBase(6)).HandValues({1, 5}, true, 7);
+    EXPECT_TRUE(ace.Has(Play::Stand));
+    EXPECT_FALSE(ace.Has(Play::Hit));
+    EXPECT_FALSE(ace.Has(Play::Double));
+}
+
+}  // namespace
+}  // namespace fw::test
