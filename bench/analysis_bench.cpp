@@ -131,7 +131,6 @@ public:
                     Take(hand);
                     hand.done = true;
                     hand.busted = Hard(hand.values) > 21;
-                    hand.paid = !hand.busted && rules_.SixCardWin && hand.values.size() == 6;
                 }
                 if (play == Play::Split) {
                     SimHand other;
@@ -215,6 +214,7 @@ const UnusualRules kUnusual[] = {
     {"1 deck, six-card win, no peek", [](AnalysisRules& r) { r.Decks = 1; r.SixCardWin = true; r.DealerPeeks = AnalysisRules::Peek::Never; }},
     {"2 decks, ties lost", [](AnalysisRules& r) { r.Decks = 2; r.PlayerLosesTies = true; }},
     {"1 deck, double any number", [](AnalysisRules& r) { r.Decks = 1; r.DoubleAnyNumberOfCards = true; }},
+    {"2 decks, six cards, double any", [](AnalysisRules& r) { r.Decks = 2; r.SixCardWin = true; r.DoubleAnyNumberOfCards = true; }},
     {"6 decks, 9-11, no soft, H17", [](AnalysisRules& r) { r.DoubleTotals = AnalysisRules::DoubleOn::NineToEleven; r.DoubleSoft = false; r.DealerHitsSoft17 = true; }},
     {"1 deck, split by index, 5 hands", [](AnalysisRules& r) { r.Decks = 1; r.SplitByIndex = true; r.MaxHands = 5; }},
     {"2 decks, draw and resplit aces", [](AnalysisRules& r) { r.Decks = 2; r.DrawToSplitAces = true; r.ResplitAces = true; }},

@@ -97,25 +97,26 @@ double UpCardAnalysis::BustValue(const Hand& hand, int split, double stake) cons
     return -stake * (1.0 - BlackjackChance(Removed(hand, split)));
 }
 
-double UpCardAnalysis::SixCardValue(const Hand& hand, int split, double stake) const {
+double UpCardAnalysis::SixCardValue(const Hand& hand, int split) const {
     const double blackjack = BlackjackChance(Removed(hand, split));
-    double value = stake * (1.0 - blackjack);
+    double value = 1.0 - blackjack;
     // Unpeeked, the six-card hand is paid before the dealer's blackjack shows; the round's
     // loss of one bet to that blackjack is counted for every starting hand, so give it back.
-    if (!peeks_ && split == kNoSplit) value += (stake + 1.0) * blackjack;
+    if (!peeks_ && split == kNoSplit) value += 2.0 * blackjack;
     return value;
 }
 
 double UpCardAnalysis::AfterCard(const Hand& hand, int split) {
     if (hand.hard > 21) return BustValue(hand, split, 1.0);
-    if (rules_.SixCardWin && hand.count == 6) return SixCardValue(hand, split, 1.0);
+    if (rules_.SixCardWin && hand.count == 6) return SixCardValue(hand, split);
     if (hand.Total() == 21) return StandValue(hand, split);
     return Decide(hand, split);
 }
 
 double UpCardAnalysis::AfterDoubleCard(const Hand& hand, int split) {
+    // The table pays a six-card hand at once only when the sixth card was a hit: a doubled
+    // hand of six cards meets the dealer like any other.
     if (hand.hard > 21) return BustValue(hand, split, 2.0);
-    if (rules_.SixCardWin && hand.count == 6) return SixCardValue(hand, split, 2.0);
     return 2.0 * StandValue(hand, split);
 }
 

@@ -77,7 +77,7 @@ private:
 
     double StandValue(const Hand& hand, int split);
     double BustValue(const Hand& hand, int split, double stake) const;
-    double SixCardValue(const Hand& hand, int split, double stake) const;
+    double SixCardValue(const Hand& hand, int split) const;
     double AfterCard(const Hand& hand, int split);
     double AfterDoubleCard(const Hand& hand, int split);
     double HitValue(const Hand& hand, int split);
