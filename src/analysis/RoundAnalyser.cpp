@@ -41,6 +41,8 @@ void CopyColumn(const StrategyCells& from, int upValue, StrategyCells& to) {
         }
 }
 
+bool IsCardValue(int value) { return value >= 1 && value <= 10; }
+
 // Within this many bets of each other, hitting and standing are weighed over the whole round.
 constexpr double kCloseCall = 0.01;
 
@@ -177,6 +179,7 @@ std::optional<double> RoundAnalyser::AdvantageWith(const StrategyCells& table) c
 }
 
 std::optional<PlayValues> RoundAnalyser::StartingHand(int firstValue, int secondValue, int upValue) const {
+    if (!IsCardValue(firstValue) || !IsCardValue(secondValue) || !IsCardValue(upValue)) return std::nullopt;
     try {
         UpCardAnalysis analysis(rules_, upValue, cancelled_);
         return analysis.StartingHand(firstValue, secondValue);
@@ -187,6 +190,8 @@ std::optional<PlayValues> RoundAnalyser::StartingHand(int firstValue, int second
 
 std::optional<PlayValues> RoundAnalyser::HandValues(const std::vector<int>& values, bool splitHand,
                                                     int upValue) const {
+    if (!IsCardValue(upValue) || values.empty() || !std::all_of(values.begin(), values.end(), IsCardValue))
+        return std::nullopt;
     try {
         UpCardAnalysis analysis(rules_, upValue, cancelled_);
         return analysis.AnyHand(values, splitHand);

@@ -29,11 +29,13 @@ public:
     std::optional<double> BestPlayAdvantage() const;
     // The player's advantage when every hand is played by `table`.
     std::optional<double> AdvantageWith(const StrategyCells& table) const;
-    // The values of the plays of one starting hand (values 1 ace .. 10) against an up card.
+    // The values of the plays of one starting hand (values 1 ace .. 10) against an up card;
+    // none for a value outside 1 to 10 or when cancelled.
     std::optional<PlayValues> StartingHand(int firstValue, int secondValue, int upValue) const;
 
     // The values of the plays open to any hand at its next decision (see
-    // UpCardAnalysis::AnyHand): what a mistake at the table costs.
+    // UpCardAnalysis::AnyHand): what a mistake at the table costs. None for an empty hand,
+    // a value outside 1 to 10 or when cancelled.
     std::optional<PlayValues> HandValues(const std::vector<int>& values, bool splitHand, int upValue) const;
 
     // The chance of the dealer's up card having this value (1 ace .. 10).

@@ -15,7 +15,7 @@ constexpr int kCardsPerValuePerDeck = 4;
 constexpr int kRanksOfTen = 4;
 constexpr unsigned kCancelCheckEvery = 128;
 
-int ShoeCount(int index, int decks) { return (index == kTen ? 16 : 4) * decks; }
+int ShoeCount(int index, int decks) { return (index == kTen ? kRanksOfTen : 1) * kCardsPerValuePerDeck * decks; }
 }  // namespace
 
 UpCardAnalysis::Hand UpCardAnalysis::Hand::With(int index) const {

@@ -197,3 +197,18 @@ TEST(HandValuesTest, SplitAcesWithoutDrawingOnlyStand) {
 
 }  // namespace
 }  // namespace fw::test
+
+namespace fw::test {
+namespace {
+
+TEST(HandValuesTest, ValuesOutsideTheCardsGiveNoAnswer) {
+    const RoundAnalyser analyser(PublishedBase(1));
+    EXPECT_FALSE(analyser.StartingHand(0, 5, 6));
+    EXPECT_FALSE(analyser.StartingHand(5, 11, 6));
+    EXPECT_FALSE(analyser.StartingHand(5, 5, 11));
+    EXPECT_FALSE(analyser.HandValues({}, false, 6));
+    EXPECT_FALSE(analyser.HandValues({2, 3, 12}, false, 6));
+}
+
+}  // namespace
+}  // namespace fw::test
