@@ -5,7 +5,7 @@
 //   build-bench/bench/analysis_bench
 // Each rule set runs at 1, 2, 6 and 8 decks; the aim is under 1 s for a full analysis
 // (values of every cell, both strategies) on one core, and under 50 MiB of memory.
-// With --simulate [rounds], a plain round simulator of its own plays the computed strategy
+// With --simulate [rounds [part of a rule set's name]], a plain round simulator of its own plays the computed strategy
 // under unusual rule sets and compares its mean with the analysed advantage.
 #include <algorithm>
 #include <chrono>
@@ -221,11 +221,12 @@ const UnusualRules kUnusual[] = {
     {"8 decks, blackjack auto win, 6:5", [](AnalysisRules& r) { r.Decks = 8; r.BlackjackAutoWin = true; r.BlackjackPays = 1.2; }},
 };
 
-void Simulate(long rounds) {
+void Simulate(long rounds, const std::string& only) {
     std::printf("\nsampled check: %ld rounds per rule set, computed strategy\n", rounds);
     std::printf("%-34s %12s %12s %10s %8s\n", "rule set", "analysed %", "sampled %", "s.e. %", "z");
     std::uint64_t seed = 20261213;
     for (const UnusualRules& set : kUnusual) {
+        if (std::string(set.name).find(only) == std::string::npos) continue;
         AnalysisRules rules;
         set.change(rules);
         const RoundAnalyser analyser(rules);
@@ -248,7 +249,7 @@ void Simulate(long rounds) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--simulate") {
-        Simulate(argc > 2 ? std::stol(argv[2]) : 20000000L);
+        Simulate(argc > 2 ? std::stol(argv[2]) : 20000000L, argc > 3 ? argv[3] : "");
         return 0;
     }
     constexpr int kRepeats = 3;
