@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -210,7 +211,11 @@ struct UnusualRules {
 
 const UnusualRules kUnusual[] = {
     {"2 decks, never peeks, surrender", [](AnalysisRules& r) { r.Decks = 2; r.DealerPeeks = AnalysisRules::Peek::Never; r.LateSurrender = true; }},
+    {"2 decks, never peeks", [](AnalysisRules& r) { r.Decks = 2; r.DealerPeeks = AnalysisRules::Peek::Never; }},
+    {"2 decks, peeks, surrender", [](AnalysisRules& r) { r.Decks = 2; r.LateSurrender = true; }},
     {"6 decks, peeks under ace only", [](AnalysisRules& r) { r.DealerPeeks = AnalysisRules::Peek::UnderAce; r.LateSurrender = true; }},
+    {"1 deck, plain", [](AnalysisRules& r) { r.Decks = 1; }},
+    {"1 deck, six-card win, peeks", [](AnalysisRules& r) { r.Decks = 1; r.SixCardWin = true; }},
     {"1 deck, six-card win, no peek", [](AnalysisRules& r) { r.Decks = 1; r.SixCardWin = true; r.DealerPeeks = AnalysisRules::Peek::Never; }},
     {"2 decks, ties lost", [](AnalysisRules& r) { r.Decks = 2; r.PlayerLosesTies = true; }},
     {"1 deck, double any number", [](AnalysisRules& r) { r.Decks = 1; r.DoubleAnyNumberOfCards = true; }},
@@ -224,14 +229,14 @@ const UnusualRules kUnusual[] = {
 void Simulate(long rounds, const std::string& only) {
     std::printf("\nsampled check: %ld rounds per rule set, computed strategy\n", rounds);
     std::printf("%-34s %12s %12s %10s %8s\n", "rule set", "analysed %", "sampled %", "s.e. %", "z");
-    std::uint64_t seed = 20261213;
+    const std::uint64_t seed = 20261213;
     for (const UnusualRules& set : kUnusual) {
         if (std::string(set.name).find(only) == std::string::npos) continue;
         AnalysisRules rules;
         set.change(rules);
         const RoundAnalyser analyser(rules);
         const AnalysisResult result = *analyser.Analyse();
-        RoundSimulator simulator(rules, result.ComputedStrategy, seed++);
+        RoundSimulator simulator(rules, result.ComputedStrategy, seed + std::hash<std::string>{}(set.name));
         double sum = 0.0, squares = 0.0;
         for (long i = 0; i < rounds; ++i) {
             const double r = simulator.PlayRound();
