@@ -21,9 +21,9 @@ struct AnalysisResult {
     StrategyCells ComputedStrategy;
     // Every hand played by ComputedStrategy.
     double ComputedStrategyAdvantage = 0.0;
-    // The best total-dependent play the grids can express: ComputedStrategy with the
-    // choice between hitting and standing (or the fallback letter) of close hard and soft
-    // cells made over the whole round, hands of three cards and more included.
+    // Total-dependent play as the grids express it, improved on ComputedStrategy: where
+    // hitting and standing are close in a hard or soft cell, the letter (or fallback
+    // letter) that plays the whole round better, hands of three cards and more included.
     StrategyCells TotalDependentStrategy;
     double TotalDependentAdvantage = 0.0;
 

@@ -25,7 +25,7 @@ public:
     explicit RoundAnalyser(const AnalysisRules& rules, CancelCheck cancelled = {});
 
     std::optional<AnalysisResult> Analyse() const;
-    // OptimalAdvantage alone, in about half the time of Analyse.
+    // OptimalAdvantage alone, without the cells and strategies (what an advantage line needs).
     std::optional<double> BestPlayAdvantage() const;
     // The player's advantage when every hand is played by `table`.
     std::optional<double> AdvantageWith(const StrategyCells& table) const;
