@@ -41,6 +41,16 @@ void CopyColumn(const StrategyCells& from, int upValue, StrategyCells& to) {
         }
 }
 
+// The answer of `compute`, or none when the analysis was cancelled on the way.
+template <typename Compute>
+auto UnlessCancelled(Compute compute) -> std::optional<decltype(compute())> {
+    try {
+        return compute();
+    } catch (const AnalysisCancelled&) {
+        return std::nullopt;
+    }
+}
+
 bool IsCardValue(int value) { return value >= 1 && value <= 10; }
 
 // Within this many bets of each other, hitting and standing are weighed over the whole round.
@@ -136,7 +146,7 @@ double RoundAnalyser::SettleCloseCalls(UpCardAnalysis& analysis, int upValue, do
 }
 
 std::optional<AnalysisResult> RoundAnalyser::Analyse() const {
-    try {
+    return UnlessCancelled([&] {
         AnalysisResult result;
         for (int up = 1; up <= 10; ++up) {
             UpCardAnalysis analysis(rules_, up, cancelled_);
@@ -149,23 +159,19 @@ std::optional<AnalysisResult> RoundAnalyser::Analyse() const {
             result.TotalDependentAdvantage += UpCardChance(up) * SettleCloseCalls(analysis, up, computed, result);
         }
         return result;
-    } catch (const AnalysisCancelled&) {
-        return std::nullopt;
-    }
+    });
 }
 
 std::optional<double> RoundAnalyser::BestPlayAdvantage() const {
-    try {
+    return UnlessCancelled([&] {
         double advantage = 0.0;
         for (int up = 1; up <= 10; ++up) advantage += UpCardChance(up) * UpCardAnalysis(rules_, up, cancelled_).RoundValue();
         return advantage;
-    } catch (const AnalysisCancelled&) {
-        return std::nullopt;
-    }
+    });
 }
 
 std::optional<double> RoundAnalyser::AdvantageWith(const StrategyCells& table) const {
-    try {
+    return UnlessCancelled([&] {
         double advantage = 0.0;
         for (int up = 1; up <= 10; ++up) {
             UpCardAnalysis analysis(rules_, up, cancelled_);
@@ -173,31 +179,19 @@ std::optional<double> RoundAnalyser::AdvantageWith(const StrategyCells& table) c
             advantage += UpCardChance(up) * analysis.RoundValue();
         }
         return advantage;
-    } catch (const AnalysisCancelled&) {
-        return std::nullopt;
-    }
+    });
 }
 
 std::optional<PlayValues> RoundAnalyser::StartingHand(int firstValue, int secondValue, int upValue) const {
     if (!IsCardValue(firstValue) || !IsCardValue(secondValue) || !IsCardValue(upValue)) return std::nullopt;
-    try {
-        UpCardAnalysis analysis(rules_, upValue, cancelled_);
-        return analysis.StartingHand(firstValue, secondValue);
-    } catch (const AnalysisCancelled&) {
-        return std::nullopt;
-    }
+    return UnlessCancelled([&] { return UpCardAnalysis(rules_, upValue, cancelled_).StartingHand(firstValue, secondValue); });
 }
 
 std::optional<PlayValues> RoundAnalyser::HandValues(const std::vector<int>& values, bool splitHand,
                                                     int upValue) const {
     if (!IsCardValue(upValue) || values.empty() || !std::all_of(values.begin(), values.end(), IsCardValue))
         return std::nullopt;
-    try {
-        UpCardAnalysis analysis(rules_, upValue, cancelled_);
-        return analysis.AnyHand(values, splitHand);
-    } catch (const AnalysisCancelled&) {
-        return std::nullopt;
-    }
+    return UnlessCancelled([&] { return UpCardAnalysis(rules_, upValue, cancelled_).AnyHand(values, splitHand); });
 }
 
 }  // namespace fw
