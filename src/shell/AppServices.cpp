@@ -17,6 +17,7 @@ AppServices::AppServices(StartOptions startOptions)
       errorReporter(clipboard, boxes, characterHost, state),
       saveFailures(Messages(), appTitle),
       window(std::make_unique<frmMain>(state)) {
+    errorReporter.SetReportFile(files.Paths().Resolve("\\Data") / "ErrorReports.txt");
     windowGeometry.SetWindow(window.get());
     boxes.SetOwner(window.get());
     messageWindow.SetOwner(window.get());
