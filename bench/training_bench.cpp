@@ -45,6 +45,7 @@ public:
     void ShowDecks(const std::string&) override {}
     void ShowTrainingMode(const std::string&) override {}
     void ShowCurrentCount(const std::string&) override {}
+    void SetTrainingModeAlert(bool) override {}
     void ShowHandTotal(const std::string&) override {}
     void SetHandTotalVisible(bool) override {}
     void SetTextColor(DisplayArea, std::uint32_t) override {}

@@ -13,7 +13,12 @@
 #include "table/EngineTableActions.h"
 #include "table/ScreenColors.h"
 #include "table/TableWidget.h"
+#include "training/CoachPlayCheck.h"
+#include "training/TableCountView.h"
+#include "training/CountDisplay.h"
 #include "training/CountingSystem.h"
+#include "training/ErrorLabelFlash.h"
+#include "training/TrainingCoach.h"
 
 namespace fw {
 
@@ -29,10 +34,22 @@ TableAssembly::TableAssembly(AppServices& app, std::function<void()> closeSplash
     stats_ = std::make_unique<PlayerStatsRecorder>(app.files, app.settings, app.money, app.sounds, app.Messages());
     account_ = std::make_unique<PlayerFileAccount>(app.files, *stats_);
 
+    // The trainer: the coach checks plays and logs mistakes, the label flashes the right
+    // play, and the count shows on the table.
+    errorFlash_ = std::make_unique<ErrorLabelFlash>(view, app.timers);
+    coach_ = std::make_unique<TrainingCoach>(strategy_, app.settings, app.Messages(), errorLog_, app.effects,
+                                             [this](const std::string& play) { errorFlash_->Show(play); });
+    playCheck_ = std::make_unique<CoachPlayCheck>(*coach_);
+    countDisplay_ = std::make_unique<CountDisplay>(view);
+    countView_ = std::make_unique<TableCountView>(*countDisplay_, app.counting);
+
     RoundContext round(app.settings, *cards_, app.money, *account_, app.Messages(), app.pauses, table_->chipView(),
-                       app.guide, playCheck_, music_, countDisplay_, app.locale);
+                       app.guide, *playCheck_, app.music, *countView_, app.locale);
     round.AppTitle = app.appTitle;
     engine_ = std::make_unique<RoundEngine>(round);
+    playCheck_->Bind(*engine_);
+    countView_->Bind(*engine_);
+    QObject::connect(table_, &TableWidget::currentCountClicked, table_, [this] { countView_->Click(); });
     game_ = std::make_unique<EngineTableGame>(*engine_);
 
     tableActions_ = std::make_unique<EngineTableActions>(*engine_, app.guide);
