@@ -41,44 +41,44 @@ void PutCardBackToUse(Context& c) {
 
 // In the order the start-up load reads them.
 constexpr std::array<OptionKey, 19> kOptionKeys = {{
-    {"NumDecks", [](Context& c, const char* k) { c.s.NumDecks = SupportedDeckCount(c.options.Int16(k, OptionDefaults::NumDecks)); }, false},
-    {"NumPlayers", [](Context& c, const char* k) { c.s.NumPlayers = c.options.Int16(k, OptionDefaults::NumPlayers); }, false},
-    {"DealSpeed", [](Context& c, const char* k) { c.s.DealSpeed = c.options.Text(k, OptionDefaults::DealSpeed); }, false},
-    {"TableMin", [](Context& c, const char* k) { c.s.TableMin = c.options.Int32(k, OptionDefaults::TableMin); }, false},
-    {"TableMax",
+    {OptionKeys::NumDecks, [](Context& c, const char* k) { c.s.NumDecks = SupportedDeckCount(c.options.Int16(k, OptionDefaults::NumDecks)); }, false},
+    {OptionKeys::NumPlayers, [](Context& c, const char* k) { c.s.NumPlayers = c.options.Int16(k, OptionDefaults::NumPlayers); }, false},
+    {OptionKeys::DealSpeed, [](Context& c, const char* k) { c.s.DealSpeed = c.options.Text(k, OptionDefaults::DealSpeed); }, false},
+    {OptionKeys::TableMin, [](Context& c, const char* k) { c.s.TableMin = c.options.Int32(k, OptionDefaults::TableMin); }, false},
+    {OptionKeys::TableMax,
      [](Context& c, const char* k) {
          c.s.TableMax = c.editor ? std::min(c.options.Int32(k, OptionDefaults::HighestTableMax), OptionDefaults::HighestTableMax)
                                  : c.options.Int32(k, OptionDefaults::TableMax);
      },
      false},
-    {"BetIncrement", [](Context& c, const char* k) { c.s.BetIncrement = c.options.Int16(k, OptionDefaults::BetIncrement); }, false},
-    {"LoggingMode", [](Context& c, const char* k) { c.s.LoggingMode = c.options.YesNoWords(k, OptionDefaults::LoggingMode); }, true},
-    {"Sounds", [](Context& c, const char* k) { c.s.Sounds = c.options.Int16(k, OptionDefaults::Sounds); }, false},
-    {"WinLoseSounds", [](Context& c, const char* k) { c.s.WinLoseSounds = c.options.Int16(k, OptionDefaults::WinLoseSounds); }, false},
-    {"Music", [](Context& c, const char* k) { c.s.Music = c.options.Int16(k, OptionDefaults::Music); }, false},
-    {"RandomizeTracks", [](Context& c, const char* k) { c.s.RandomizeTracks = c.options.Int16(k, OptionDefaults::RandomizeTracks); }, false},
-    {"MusicFile",
+    {OptionKeys::BetIncrement, [](Context& c, const char* k) { c.s.BetIncrement = c.options.Int16(k, OptionDefaults::BetIncrement); }, false},
+    {OptionKeys::LoggingMode, [](Context& c, const char* k) { c.s.LoggingMode = c.options.YesNoWords(k, OptionDefaults::LoggingMode); }, true},
+    {OptionKeys::Sounds, [](Context& c, const char* k) { c.s.Sounds = c.options.Int16(k, OptionDefaults::Sounds); }, false},
+    {OptionKeys::WinLoseSounds, [](Context& c, const char* k) { c.s.WinLoseSounds = c.options.Int16(k, OptionDefaults::WinLoseSounds); }, false},
+    {OptionKeys::Music, [](Context& c, const char* k) { c.s.Music = c.options.Int16(k, OptionDefaults::Music); }, false},
+    {OptionKeys::RandomizeTracks, [](Context& c, const char* k) { c.s.RandomizeTracks = c.options.Int16(k, OptionDefaults::RandomizeTracks); }, false},
+    {OptionKeys::MusicFile,
      [](Context& c, const char* k) { c.s.MusicFile = c.files.AbsolutePath(c.options.Text(k, OptionDefaults::MusicFile)); },
      false},
-    {"MusicVolume",
+    {OptionKeys::MusicVolume,
      [](Context& c, const char* k) {
          c.s.MusicVolume = c.options.Int32(k, OptionDefaults::MusicVolume);
          // 0 leaves the system's volume alone.
          if (c.s.MusicVolume != 0) SetMidiVolume(c.sounds, c.s.MusicVolume);
      },
      false},
-    {"MusicPause", [](Context& c, const char* k) { c.s.MusicPause = c.options.Int16(k, OptionDefaults::MusicPause); }, false},
-    {"DeckBack",
+    {OptionKeys::MusicPause, [](Context& c, const char* k) { c.s.MusicPause = c.options.Int16(k, OptionDefaults::MusicPause); }, false},
+    {OptionKeys::DeckBack,
      [](Context& c, const char* k) {
          c.s.DeckBack = c.options.Int16(k, OptionDefaults::DeckBack);
          if (c.editor) PutCardBackToUse(c);
      },
      false},
-    {"ToughHands", [](Context& c, const char* k) { c.s.ToughHands = c.options.Int16(k, OptionDefaults::ToughHands); }, false},
-    {"ShufflePointText", [](Context& c, const char* k) { c.s.ShufflePointText = c.options.Text(k, OptionDefaults::ShufflePointText); },
+    {OptionKeys::ToughHands, [](Context& c, const char* k) { c.s.ToughHands = c.options.Int16(k, OptionDefaults::ToughHands); }, false},
+    {OptionKeys::ShufflePointText, [](Context& c, const char* k) { c.s.ShufflePointText = c.options.Text(k, OptionDefaults::ShufflePointText); },
      false},
-    {"ShowHandTotals", [](Context& c, const char* k) { c.s.ShowHandTotals = c.options.Int16(k, OptionDefaults::ShowHandTotals); }, false},
-    {"LetItRide", [](Context& c, const char* k) { c.s.LetItRide = c.options.Int16(k, OptionDefaults::LetItRide); }, false},
+    {OptionKeys::ShowHandTotals, [](Context& c, const char* k) { c.s.ShowHandTotals = c.options.Int16(k, OptionDefaults::ShowHandTotals); }, false},
+    {OptionKeys::LetItRide, [](Context& c, const char* k) { c.s.LetItRide = c.options.Int16(k, OptionDefaults::LetItRide); }, false},
 }};
 
 }  // namespace
