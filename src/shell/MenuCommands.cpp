@@ -5,6 +5,11 @@
 #include "engine/RoundEngine.h"
 #include "players/BankContext.h"
 #include "players/frmBank.h"
+#include "settings/EditorServices.h"
+#include "settings/SettingsLoader.h"
+#include "settings/frmGameOptions.h"
+#include "settings/frmHouseRules.h"
+#include "settings/frmPlaySets.h"
 #include "shell/AppServices.h"
 #include "shell/EngineTableGame.h"
 #include "shell/MainMenu.h"
@@ -14,6 +19,7 @@
 #include "shell/frmHelp.h"
 #include "shell/frmMain.h"
 #include "table/ScreenColors.h"
+#include "table/TableWidget.h"
 #include "table/frmColorPicker.h"
 
 namespace fw {
@@ -31,6 +37,9 @@ void MenuCommands::Wire() {
                 item, [this](std::uint32_t current) { return frmColorPicker::Pick(app_.window.get(), current); });
         });
     }
+    menu.Connect("mnuOptionsItem(0)", [this] { ShowHouseRules(); });
+    menu.Connect("mnuOptionsItem(1)", [this] { ShowGameOptions(); });
+    menu.Connect("mnuOptionsItem(2)", [this] { ShowPlaySets(); });
     menu.Connect("mnuHelpItem(0)", [this] { ShowHelp(); });
     menu.Connect("mnuHelpItem(1)", [this] { ShowAbout(); });
     app_.window->SetHelpHandler([this] { ShowHelp(); });
@@ -42,6 +51,29 @@ void MenuCommands::ShowBank() {
     BankContext bank{app_.files.Paths(), app_.files.MainSettings, app_.files.GamblerFile, app_.money, app_.settings,
                      app_.Messages(),    app_.locale,            table_.Game(),          app_.guide};
     frmBank(app_.window.get(), bank).exec();
+}
+
+void MenuCommands::ShowHouseRules() {
+    if (app_.guide.CharacterBusy()) return;
+    EditorServices services{app_.settings, app_.files, app_.Messages(), app_.guide};
+    frmHouseRules(app_.window.get(), services, table_.Table().tableView(), [this] {
+        table_.Engine().ResetSideBetDisplay();
+    }).exec();
+}
+
+void MenuCommands::ShowGameOptions() {
+    if (app_.guide.CharacterBusy()) return;
+    EditorServices services{app_.settings, app_.files, app_.Messages(), app_.guide};
+    frmGameOptions(app_.window.get(), services, {app_.sounds, app_.cardImages, music_, {}}).exec();
+}
+
+void MenuCommands::ShowPlaySets() {
+    if (app_.guide.CharacterBusy()) return;
+    EditorServices services{app_.settings, app_.files, app_.Messages(), app_.guide};
+    frmPlaySets(app_.window.get(), services, [this] {
+        table_.Loader().LoadRulesAndOptions();
+        NewGame();
+    }).exec();
 }
 
 void MenuCommands::ShowAbout() {

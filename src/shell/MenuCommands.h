@@ -1,6 +1,8 @@
 #pragma once
 #include <QPointer>
 
+#include "shell/NoMusicCommands.h"
+
 namespace fw {
 
 struct AppServices;
@@ -20,11 +22,16 @@ public:
     void ShowBank();
     void ShowAbout();
     void ShowHelp();
+    void ShowHouseRules();
+    void ShowGameOptions();
+    void ShowPlaySets();
 
 private:
     AppServices& app_;
     TableAssembly& table_;
     QPointer<frmHelp> help_;
+    // What the options dialog's music switch drives until the music player is wired.
+    NoMusicCommands music_;
 };
 
 }  // namespace fw
