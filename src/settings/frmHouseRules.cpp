@@ -20,9 +20,9 @@ namespace fw {
 
 namespace {
 
-constexpr int kWidth = 600;
+constexpr int kWidth = 652;
 constexpr int kHeight = 420;
-constexpr int kButtonLeft = 492;
+constexpr int kButtonLeft = 546;
 constexpr int kButtonWidth = 96;
 constexpr int kOptionPitch = 20;
 
@@ -30,14 +30,14 @@ const QColor kFelt(0, 128, 0);
 
 // Where each frame of kRuleFrames lies.
 constexpr std::array<QRect, kRuleFrames.size()> kFrameAreas = {{
-    {10, 8, 170, 92},     // Double Down
-    {190, 8, 130, 112},   // Number of Splits
-    {330, 8, 150, 72},    // Split Base
-    {10, 126, 170, 92},   // Dealer Peeks
-    {190, 126, 130, 72},  // Surrender
-    {330, 126, 150, 92},  // Side Bets
+    {10, 8, 180, 92},     // Double Down
+    {200, 8, 150, 112},   // Number of Splits
+    {360, 8, 176, 72},    // Split Base
+    {10, 126, 180, 92},   // Dealer Peeks
+    {200, 126, 150, 72},  // Surrender
+    {360, 126, 176, 92},  // Side Bets
 }};
-constexpr QRect kGeneralRulesArea{10, 226, 470, 128};
+constexpr QRect kGeneralRulesArea{10, 226, 526, 128};
 
 constexpr const char* kHelpSpeech[] = {
     "Changes in House Rules greatly affect the advantage you have over the House.  ",
@@ -58,6 +58,9 @@ frmHouseRules::frmHouseRules(QWidget* parent, EditorServices& services, TableVie
     setObjectName("frmHouseRules");
     setWindowTitle("House Rules");
     setFixedSize(kWidth, kHeight);
+    QFont font = BankLook::PanelFont(false);
+    font.setPixelSize(12);
+    setFont(font);
 
     BuildFrames();
     BuildChecks();
@@ -102,7 +105,7 @@ void frmHouseRules::BuildChecks() {
         box->setObjectName(QString("chkOptions(%1)").arg(i));
         const int column = static_cast<int>(i) / kRows;
         const int row = static_cast<int>(i) % kRows;
-        box->setGeometry(10 + column * 230, 20 + row * kOptionPitch, 228, 18);
+        box->setGeometry(10 + column * 262, 20 + row * kOptionPitch, 258, 18);
         connect(box, &QCheckBox::clicked, this, [this] { OnCheckClicked(); });
         chkOptions_[i] = box;
     }
