@@ -179,3 +179,33 @@ TEST_F(frmGameOptionsTest, SaveAsWritesTheNewFileButDoesNotRememberIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(frmGameOptionsTest, AMissingTrackShowsTheFirstTrackInstead) {
+    folder.app.Write("Sounds/Blue Room.mid", "MThd");
+    folder.app.Write("Data/MRV.DAT", "[Options]\r\nMusicFile=\\Sounds\\Gone Away.mid\r\n");
+    frmGameOptions window(nullptr, services, Ports());
+    EXPECT_EQ(Find<QComboBox>(window, "cboMidi").currentText(), "Blue Room");
+    EXPECT_TRUE(folder.errors.reports.empty());
+}
+
+TEST_F(frmGameOptionsTest, AnOptionThatIsNoNumberIsReportedAndTheLaterOptionsKeepTheirValues) {
+    folder.app.Write("Data/MRV.DAT", "[Options]\r\nNumDecks=2\r\nTableMin=lots\r\nLetItRide=1\r\n");
+    settings.LetItRide = 0;
+    frmGameOptions window(nullptr, services, Ports());
+    EXPECT_EQ(folder.Labels(), std::vector<std::string>{"frmGameOptions.LoadValues"});
+    EXPECT_EQ(Find<QComboBox>(window, "cboNumDecks").currentText(), "2");
+    EXPECT_FALSE(Find<QCheckBox>(window, "chkLetItRide").isChecked());
+}
+
+TEST_F(frmGameOptionsTest, NoMusicFilesLeaveTheTrackListEmpty) {
+    std::filesystem::remove(InApp("Sounds/Echoes.mid"));
+    settings.MusicTracks = {"stale"};
+    frmGameOptions window(nullptr, services, Ports());
+    EXPECT_EQ(Find<QComboBox>(window, "cboMidi").count(), 0);
+    EXPECT_TRUE(settings.MusicTracks.empty());
+    EXPECT_TRUE(Find<QComboBox>(window, "cboMidi").isEnabled());
+}
+
+}  // namespace

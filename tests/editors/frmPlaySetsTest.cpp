@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QTest>
 
@@ -88,6 +89,22 @@ TEST_F(frmPlaySetsTest, OpenShowsTheChosenSet) {
     EXPECT_EQ(List(window, "cboStrategy").currentText(), "Multi Deck S17");
     EXPECT_EQ(List(window, "cboCountingSystem").currentText(), "Hi-Lo");
     EXPECT_EQ(folder.files.MainSettings.GetSetting("Options", "PlaySet"), "\\Data\\Other.set");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(frmPlaySetsTest, TheDownArrowOpensAListInsteadOfChangingIt) {
+    frmPlaySets window(nullptr, services, reload);
+    window.show();
+    auto& list = List(window, "cboStrategy");
+    list.setCurrentIndex(0);
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.currentText(), "Multi Deck S17");
+    EXPECT_TRUE(list.view()->isVisible());
+    list.hidePopup();
 }
 
 }  // namespace
