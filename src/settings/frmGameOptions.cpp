@@ -2,13 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
-#include "core/Character.h"
 #include "core/Guarded.h"
 #include "core/Guide.h"
 #include "core/Prompts.h"
@@ -19,7 +17,6 @@
 #include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"
 #include "settings/frmOpenDialog.h"
-#include "training/CharacterHelp.h"
 #include "widgets/BankLook.h"
 #include "widgets/DropDownOnArrow.h"
 #include "widgets/HelpImage.h"
@@ -78,7 +75,7 @@ std::int16_t State(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 }  // namespace
 
 frmGameOptions::frmGameOptions(QWidget* parent, EditorServices& services, GameOptionsPorts ports)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : GuidedDialog(parent, services.guide),
       services_(services),
       ports_(std::move(ports)),
       editor_(services.settings, services.files, ports_.sounds, ports_.cards, ports_.music) {
@@ -215,20 +212,15 @@ void frmGameOptions::BuildButtons() {
                                      "Save the Current Game Options Set.");
     auto* cmdOK = BankLook::Button(this, "cmdOK", "&OK", {kWidth - 10 - 2 * 90 - 8, top, 90, 28});
     auto* cmdCancel = BankLook::Button(this, "cmdCancel", "&Cancel", {kWidth - 10 - 90, top, 90, 28});
-    auto unlessBusy = [this](auto action) {
-        return [this, action] {
-            if (!CharacterBusy()) action();
-        };
-    };
-    connect(cmdLoad, &QPushButton::clicked, this, unlessBusy([this] { OnOpen(); }));
-    connect(cmdSave, &QPushButton::clicked, this, unlessBusy([this] { OnSave(); }));
-    connect(cmdOK, &QPushButton::clicked, this, unlessBusy([this] { OnOK(); }));
-    connect(cmdCancel, &QPushButton::clicked, this, unlessBusy([this] { reject(); }));
+    connect(cmdLoad, &QPushButton::clicked, this, UnlessBusy([this] { OnOpen(); }));
+    connect(cmdSave, &QPushButton::clicked, this, UnlessBusy([this] { OnSave(); }));
+    connect(cmdOK, &QPushButton::clicked, this, UnlessBusy([this] { OnOK(); }));
+    connect(cmdCancel, &QPushButton::clicked, this, UnlessBusy([this] { reject(); }));
     imgHelp_ = new HelpImage(this);
     imgHelp_->setObjectName("imgHelp");
     imgHelp_->move(kWidth - 12 - imgHelp_->width(), kCardBacksArea.bottom() + 4);
     imgHelp_->setToolTip("Help");
-    connect(imgHelp_, &HelpImage::clicked, this, unlessBusy([this] { OnHelp(); }));
+    connect(imgHelp_, &HelpImage::clicked, this, UnlessBusy([this] { OnHelp(); }));
 }
 
 void frmGameOptions::FillMusicList() {
@@ -237,7 +229,6 @@ void frmGameOptions::FillMusicList() {
     if (cboMidi_->count() > 0) cboMidi_->setCurrentIndex(0);
 }
 
-bool frmGameOptions::CharacterBusy() const { return services_.guide.CharacterBusy(); }
 
 void frmGameOptions::ShowValues() {
     const bool wasLoading = loading_;
@@ -343,18 +334,8 @@ void frmGameOptions::OnSave() {
 }
 
 void frmGameOptions::OnHelp() {
-    const QRect frame = frameGeometry();
-    CharacterHelp::Explain(services_.guide, "frmGameOptions.WizardHelp",
-                           {frame.left(), frame.top(), frame.width(), frame.height()},
-                           CharacterHelp::Placement::Centred, kHelpSpeech);
+    Explain("frmGameOptions.WizardHelp", kHelpSpeech);
 }
 
-void frmGameOptions::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && CharacterBusy()) {
-        if (Character* character = services_.guide.CurrentCharacter()) character->Hide();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 }  // namespace fw

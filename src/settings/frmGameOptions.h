@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
 #include <array>
 #include <functional>
 
 #include "settings/EditorServices.h"
+#include "widgets/GuidedDialog.h"
 #include "settings/GameOptionsEditor.h"
 
 class QCheckBox;
@@ -36,15 +36,12 @@ struct GameOptionsPorts {
 // The game-options editor: decks, speed, penetration, limits, bet step, card back,
 // music track and switches, sounds, and the two volume sliders; opening and saving
 // ".OPT" files. Show it modally with exec().
-class frmGameOptions : public QDialog {
+class frmGameOptions : public GuidedDialog {
     Q_OBJECT
 public:
     frmGameOptions(QWidget* parent, EditorServices& services, GameOptionsPorts ports);
 
     GameOptionsEditor& Editor() { return editor_; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormLoad();
@@ -65,7 +62,6 @@ private:
     void OnOpen();
     void OnSave();
     void OnHelp();
-    bool CharacterBusy() const;
     QCheckBox* Check(const char* name, const char* caption, int row, const QString& toolTip);
     ShadowLabel* Caption(const char* name, const char* text, QRect geometry);
 

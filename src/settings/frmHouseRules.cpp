@@ -2,16 +2,13 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/Character.h"
 #include "core/Guide.h"
 #include "settings/SettingsFiles.h"
 #include "settings/SideBetAreas.h"
 #include "settings/frmOpenDialog.h"
-#include "training/CharacterHelp.h"
 #include "widgets/BankLook.h"
 #include "widgets/HelpImage.h"
 #include "widgets/ShadowLabel.h"
@@ -50,7 +47,7 @@ constexpr const char* kHelpSpeech[] = {
 
 frmHouseRules::frmHouseRules(QWidget* parent, EditorServices& services, TableView& table,
                              std::function<void()> resetSideBets)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : GuidedDialog(parent, services.guide),
       services_(services),
       table_(table),
       resetSideBets_(std::move(resetSideBets)),
@@ -117,23 +114,17 @@ void frmHouseRules::BuildButtons() {
                                      "Save Current House Rules");
     auto* cmdOK = BankLook::Button(this, "cmdOK", "&OK", {kButtonLeft, 132, kButtonWidth, 28});
     auto* cmdCancel = BankLook::Button(this, "cmdCancel", "&Cancel", {kButtonLeft, 168, kButtonWidth, 28});
-    auto unlessBusy = [this](auto action) {
-        return [this, action] {
-            if (!CharacterBusy()) action();
-        };
-    };
-    connect(cmdLoad, &QPushButton::clicked, this, unlessBusy([this] { OnOpen(); }));
-    connect(cmdSave, &QPushButton::clicked, this, unlessBusy([this] { OnSave(); }));
-    connect(cmdOK, &QPushButton::clicked, this, unlessBusy([this] { OnOK(); }));
-    connect(cmdCancel, &QPushButton::clicked, this, unlessBusy([this] { reject(); }));
+    connect(cmdLoad, &QPushButton::clicked, this, UnlessBusy([this] { OnOpen(); }));
+    connect(cmdSave, &QPushButton::clicked, this, UnlessBusy([this] { OnSave(); }));
+    connect(cmdOK, &QPushButton::clicked, this, UnlessBusy([this] { OnOK(); }));
+    connect(cmdCancel, &QPushButton::clicked, this, UnlessBusy([this] { reject(); }));
     imgHelp_ = new HelpImage(this);
     imgHelp_->setObjectName("imgHelp");
     imgHelp_->move(kWidth - 12 - imgHelp_->width(), kHeight - 12 - imgHelp_->height());
     imgHelp_->setToolTip("Help");
-    connect(imgHelp_, &HelpImage::clicked, this, unlessBusy([this] { OnHelp(); }));
+    connect(imgHelp_, &HelpImage::clicked, this, UnlessBusy([this] { OnHelp(); }));
 }
 
-bool frmHouseRules::CharacterBusy() const { return services_.guide.CharacterBusy(); }
 
 void frmHouseRules::ShowValues() {
     const bool wasLoading = loading_;
@@ -199,10 +190,7 @@ void frmHouseRules::OnSave() {
 }
 
 void frmHouseRules::OnHelp() {
-    const QRect frame = frameGeometry();
-    CharacterHelp::Explain(services_.guide, "frmHouseRules.WizardHelp",
-                           {frame.left(), frame.top(), frame.width(), frame.height()},
-                           CharacterHelp::Placement::Centred, kHelpSpeech);
+    Explain("frmHouseRules.WizardHelp", kHelpSpeech);
 }
 
 void frmHouseRules::done(int result) {
@@ -212,12 +200,5 @@ void frmHouseRules::done(int result) {
     QDialog::done(result);
 }
 
-void frmHouseRules::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && CharacterBusy()) {
-        if (Character* character = services_.guide.CurrentCharacter()) character->Hide();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 }  // namespace fw

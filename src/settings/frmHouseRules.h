@@ -1,10 +1,10 @@
 #pragma once
-#include <QDialog>
 #include <array>
 #include <functional>
 #include <vector>
 
 #include "settings/EditorServices.h"
+#include "widgets/GuidedDialog.h"
 #include "settings/HouseRulesEditor.h"
 
 class QCheckBox;
@@ -20,7 +20,7 @@ class TableView;
 // the player's advantage refreshed on every click, and opening and saving ".HRL" files.
 // Closing it, however it closes, shows the table's side-bet areas as the rules say and
 // clears the side-bet stakes (resetSideBets). Show it modally with exec().
-class frmHouseRules : public QDialog {
+class frmHouseRules : public GuidedDialog {
     Q_OBJECT
 public:
     frmHouseRules(QWidget* parent, EditorServices& services, TableView& table, std::function<void()> resetSideBets);
@@ -29,9 +29,6 @@ public:
 
 public slots:
     void done(int result) override;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildFrames();
@@ -47,7 +44,6 @@ private:
     void OnOpen();
     void OnSave();
     void OnHelp();
-    bool CharacterBusy() const;
 
     EditorServices& services_;
     TableView& table_;

@@ -1,15 +1,12 @@
 #include "settings/frmPlaySets.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QPushButton>
 
-#include "core/Character.h"
 #include "core/Guide.h"
 #include "settings/QtListSelection.h"
 #include "settings/SettingsFiles.h"
 #include "settings/frmOpenDialog.h"
-#include "training/CharacterHelp.h"
 #include "widgets/BankLook.h"
 #include "widgets/DropDownOnArrow.h"
 #include "widgets/HelpImage.h"
@@ -37,7 +34,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 frmPlaySets::frmPlaySets(QWidget* parent, EditorServices& services, std::function<void()> putToUse)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : GuidedDialog(parent, services.guide),
       services_(services),
       putToUse_(std::move(putToUse)),
       editor_(services.settings, services.files, services.prompts) {
@@ -76,20 +73,15 @@ frmPlaySets::frmPlaySets(QWidget* parent, EditorServices& services, std::functio
     auto* cmdOK = BankLook::Button(this, "cmdOK", "&OK", {kWidth - 12 - 2 * 88 - 8, top, 88, 28},
                                    "Start using the Current Play Set.");
     auto* cmdCancel = BankLook::Button(this, "cmdCancel", "&Cancel", {kWidth - 12 - 88, top, 88, 28});
-    auto unlessBusy = [this](auto action) {
-        return [this, action] {
-            if (!CharacterBusy()) action();
-        };
-    };
-    connect(cmdOpen, &QPushButton::clicked, this, unlessBusy([this] { OnOpen(); }));
-    connect(cmdSave, &QPushButton::clicked, this, unlessBusy([this] { OnSave(); }));
-    connect(cmdOK, &QPushButton::clicked, this, unlessBusy([this] { OnOK(); }));
-    connect(cmdCancel, &QPushButton::clicked, this, unlessBusy([this] { reject(); }));
+    connect(cmdOpen, &QPushButton::clicked, this, UnlessBusy([this] { OnOpen(); }));
+    connect(cmdSave, &QPushButton::clicked, this, UnlessBusy([this] { OnSave(); }));
+    connect(cmdOK, &QPushButton::clicked, this, UnlessBusy([this] { OnOK(); }));
+    connect(cmdCancel, &QPushButton::clicked, this, UnlessBusy([this] { reject(); }));
     imgHelp_ = new HelpImage(this);
     imgHelp_->setObjectName("imgHelp");
     imgHelp_->move(kWidth - 12 - imgHelp_->width(), 8);
     imgHelp_->setToolTip("Help");
-    connect(imgHelp_, &HelpImage::clicked, this, unlessBusy([this] { OnHelp(); }));
+    connect(imgHelp_, &HelpImage::clicked, this, UnlessBusy([this] { OnHelp(); }));
 
     FormLoad();
 }
@@ -118,7 +110,6 @@ PlaySetControls frmPlaySets::Controls() const {
             cboCountingSystem_->currentText().toStdString(), cboStrategy_->currentText().toStdString()};
 }
 
-bool frmPlaySets::CharacterBusy() const { return services_.guide.CharacterBusy(); }
 
 void frmPlaySets::OnOK() {
     if (!editor_.PutToUse(Controls())) return;
@@ -143,18 +134,8 @@ void frmPlaySets::OnSave() {
 }
 
 void frmPlaySets::OnHelp() {
-    const QRect frame = frameGeometry();
-    CharacterHelp::Explain(services_.guide, "frmPlaySets.WizardHelp",
-                           {frame.left(), frame.top(), frame.width(), frame.height()},
-                           CharacterHelp::Placement::Centred, kHelpSpeech);
+    Explain("frmPlaySets.WizardHelp", kHelpSpeech);
 }
 
-void frmPlaySets::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && CharacterBusy()) {
-        if (Character* character = services_.guide.CurrentCharacter()) character->Hide();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 }  // namespace fw

@@ -1,8 +1,8 @@
 #pragma once
-#include <QDialog>
 #include <functional>
 
 #include "settings/EditorServices.h"
+#include "widgets/GuidedDialog.h"
 #include "settings/PlaySetsEditor.h"
 
 class QComboBox;
@@ -15,15 +15,12 @@ class ShadowLabel;
 // The play-set editor: four lists (house rules, game options, strategy, counting
 // system) combined into one ".SET" file. OK records the choice, then putToUse reloads
 // every setting and starts a new game. Show it modally with exec().
-class frmPlaySets : public QDialog {
+class frmPlaySets : public GuidedDialog {
     Q_OBJECT
 public:
     frmPlaySets(QWidget* parent, EditorServices& services, std::function<void()> putToUse);
 
     PlaySetsEditor& Editor() { return editor_; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormLoad();
@@ -33,7 +30,6 @@ private:
     void OnOpen();
     void OnSave();
     void OnHelp();
-    bool CharacterBusy() const;
 
     EditorServices& services_;
     std::function<void()> putToUse_;
