@@ -9,11 +9,11 @@ namespace fw {
 
 // The house rules as the editor offers them: each frame of option buttons with the
 // values its buttons stand for, and the ten general-rule check boxes. The editor's
-// checks and the dialog's controls are both built from these tables.
+// checks and the dialog's controls are both built from these tables; the files' keys
+// are those of SettingsKeys.h.
 struct RuleFrame {
     const char* Caption;     // the frame's caption
     const char* ButtonName;  // the option buttons' name; button i is "<name>(<i>)"
-    const char* Key;         // its key in [House Rules]
     std::int16_t TableSettings::*Field;
     std::int16_t FirstValue;                // the value of the first button
     std::array<const char*, 4> Captions;    // the buttons' captions, first value first
@@ -26,38 +26,37 @@ struct RuleFrame {
 };
 
 inline constexpr std::array<RuleFrame, 6> kRuleFrames = {{
-    {"Double Down", "optDoubleDown", "DoubleDown", &TableSettings::DoubleDown, 1,
+    {"Double Down", "optDoubleDown", &TableSettings::DoubleDown, 1,
      {"Any Value", "On 9, 10 or 11", "On 10 or 11", nullptr}, 3, true},
-    {"N&umber of Splits", "OptNumSplits", "NumSplits", &TableSettings::NumSplits, 1,
+    {"N&umber of Splits", "OptNumSplits", &TableSettings::NumSplits, 1,
      {"One", "Two", "Three", "Four"}, 4, true},
-    {"Split Base", "optSplitBase", "SplitBase", &TableSettings::SplitBase, 1,
+    {"Split Base", "optSplitBase", &TableSettings::SplitBase, 1,
      {"Based on Value", "Based on Index", nullptr, nullptr}, 2, true},
-    {"Dealer Peeks", "optDealerPeeks", "DealerPeeks", &TableSettings::DealerPeeks, 0,
+    {"Dealer Peeks", "optDealerPeeks", &TableSettings::DealerPeeks, 0,
      {"Never", "Under Ace", "Under Ace and 10", nullptr}, 3, true},
-    {"Surrender", "optSurrender", "Surrender", &TableSettings::Surrender, 1, {"Never", "Late", nullptr, nullptr}, 2,
+    {"Surrender", "optSurrender", &TableSettings::Surrender, 1, {"Never", "Late", nullptr, nullptr}, 2,
      true},
-    {"Side Bets", "OptSideBet", "Sidebet", &TableSettings::Sidebet, 1, {"Off", "Super 7's", "Over/Under 13", nullptr},
+    {"Side Bets", "OptSideBet", &TableSettings::Sidebet, 1, {"Off", "Super 7's", "Over/Under 13", nullptr},
      3, false},
 }};
 
 // A general rule: the check box chkOptions(<index>) and its field.
 struct RuleCheck {
     const char* Caption;
-    const char* Key;
     std::int16_t TableSettings::*Field;
 };
 
 inline constexpr std::array<RuleCheck, 10> kRuleChecks = {{
-    {"Allow Double Down after splitting", "DoubleDownAfterSplit", &TableSettings::DoubleDownAfterSplit},
-    {"Allow Double Down on Soft Hands", "DoubleDownSoft", &TableSettings::DoubleDownSoft},
-    {"Allow Double Down on any number of cards", "DoubleDownAnyNumber", &TableSettings::DoubleDownAnyNumber},
-    {"Dealer Hits Soft 17", "HitSoft17", &TableSettings::HitSoft17},
-    {"Allow Resplitting of Aces", "ResplitAces", &TableSettings::ResplitAces},
-    {"Allow Drawing to Split Aces", "DrawToSplitAce", &TableSettings::DrawToSplitAce},
-    {"Six Cards Automatic Win", "SixCardPlayerWin", &TableSettings::SixCardPlayerWin},
-    {"Player Loses Ties", "PlayerLosesTie", &TableSettings::PlayerLosesTie},
-    {"Player Automatically Wins on BlackJack", "PlayerBlackJackAutoWin", &TableSettings::PlayerBlackJackAutoWin},
-    {"Insurance", "Insurance", &TableSettings::Insurance},
+    {"Allow Double Down after splitting", &TableSettings::DoubleDownAfterSplit},
+    {"Allow Double Down on Soft Hands", &TableSettings::DoubleDownSoft},
+    {"Allow Double Down on any number of cards", &TableSettings::DoubleDownAnyNumber},
+    {"Dealer Hits Soft 17", &TableSettings::HitSoft17},
+    {"Allow Resplitting of Aces", &TableSettings::ResplitAces},
+    {"Allow Drawing to Split Aces", &TableSettings::DrawToSplitAce},
+    {"Six Cards Automatic Win", &TableSettings::SixCardPlayerWin},
+    {"Player Loses Ties", &TableSettings::PlayerLosesTie},
+    {"Player Automatically Wins on BlackJack", &TableSettings::PlayerBlackJackAutoWin},
+    {"Insurance", &TableSettings::Insurance},
 }};
 
 // What the dialog's controls show: the value of each frame's selected button (in the

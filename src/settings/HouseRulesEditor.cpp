@@ -41,13 +41,6 @@ std::string Number(std::int16_t value) { return std::to_string(value); }
 
 }  // namespace
 
-HouseRulesControls HouseRulesControls::From(const TableSettings& settings) {
-    HouseRulesControls controls;
-    for (std::size_t i = 0; i < kRuleFrames.size(); ++i) controls.Frames[i] = settings.*kRuleFrames[i].Field;
-    for (std::size_t i = 0; i < kRuleChecks.size(); ++i) controls.Checks[i] = settings.*kRuleChecks[i].Field;
-    return controls;
-}
-
 HouseRulesEditor::HouseRulesEditor(TableSettings& settings, SettingsFiles& files)
     : settings_(settings), files_(files) {}
 
@@ -86,7 +79,7 @@ bool HouseRulesEditor::SaveValues(const HouseRulesControls& controls) {
     const bool done = GuardedStep("frmHouseRules.SaveValues", [&] {
         TableSettings taken = settings_;
         for (std::size_t i = 0; i < kRuleFrames.size(); ++i) {
-            if (!kRuleFrames[i].Offers(controls.Frames[i])) RefuseUnshowable(kRuleFrames[i].Key, controls.Frames[i]);
+            if (!kRuleFrames[i].Offers(controls.Frames[i])) RefuseUnshowable(kRuleFrames[i].ButtonName, controls.Frames[i]);
             taken.*kRuleFrames[i].Field = controls.Frames[i];
         }
         for (std::size_t i = 0; i < kRuleChecks.size(); ++i) taken.*kRuleChecks[i].Field = controls.Checks[i];
