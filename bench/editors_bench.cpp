@@ -5,8 +5,9 @@
 //   cmake --build build-bench --target editors_bench
 //   QT_QPA_PLATFORM=offscreen ./build-bench/bench/editors_bench
 // Every figure is the median of many runs, in milliseconds; the aim is under 20 each.
-#include <QApplication>
+#include <unistd.h>
 
+#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/Prompts.h"
@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 constexpr const char* kGame = "Six Deck S17 DAS Late Surrender";
 
 class NullView : public TableView {
-public:
+  public:
     void ShowStatus(const std::string&) override {}
     void ShowWins(const std::string&) override {}
     void ShowCurrentBalance(const std::string&) override {}
@@ -63,7 +63,7 @@ public:
 };
 
 class NullPrompts : public Prompts {
-public:
+  public:
     void ShowMessage(const std::string&, const std::string&, bool) override {}
     void ShowNotice(const std::string&, int) override {}
     bool AskYesNo(const std::string&, const std::string&) override { return false; }
@@ -83,7 +83,8 @@ double MedianMs(int runs, const std::function<void()>& body) {
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         body();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -91,14 +92,16 @@ double MedianMs(int runs, const std::function<void()>& body) {
 
 // An app folder holding the shipped data files and music, with a shipped game chosen.
 fs::path MakeAppFolder() {
-    const fs::path folder = fs::temp_directory_path() / ("feltwise-editors-bench-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("feltwise-editors-bench-" + std::to_string(::getpid()));
     const fs::path assets(FELTWISE_ASSETS);
     for (const char* sub : {"Data", "Sounds"}) {
         fs::create_directories(folder / sub);
         for (const auto& entry : fs::directory_iterator(assets / sub))
             fs::copy_file(entry.path(), folder / sub / entry.path().filename());
     }
-    std::ofstream(folder / "Data" / "MRV.DAT", std::ios::binary) << "[Options]\r\nPlaySet=\\DATA\\" << kGame << ".SET\r\n";
+    std::ofstream(folder / "Data" / "MRV.DAT", std::ios::binary)
+        << "[Options]\r\nPlaySet=\\DATA\\" << kGame << ".SET\r\n";
     return folder;
 }
 

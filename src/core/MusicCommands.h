@@ -6,7 +6,7 @@ namespace fw {
 // The background music as the options editor drives it: stop, play one file or the
 // tracks in random order, and the once-a-second check that starts the next track.
 class MusicCommands {
-public:
+  public:
     virtual ~MusicCommands() = default;
     // Stops the loop check, then stops and closes the music device.
     virtual void StopMusic() = 0;

@@ -9,6 +9,7 @@
 #include "core/Guarded.h"
 #include "core/MusicCommands.h"
 #include "core/Sounds.h"
+#include "settings/DataFileNames.h"
 #include "settings/DisplayHelpers.h"
 #include "settings/FileHelpers.h"
 #include "settings/GameOptionsReader.h"
@@ -33,8 +34,8 @@ int Percent(int value) { return value < 0 ? 0 : value > kFullVolume ? kFullVolum
 
 }  // namespace
 
-GameOptionsEditor::GameOptionsEditor(TableSettings& settings, SettingsFiles& files, Sounds& sounds, CardImages& cards,
-                                     MusicCommands& music)
+GameOptionsEditor::GameOptionsEditor(TableSettings& settings, SettingsFiles& files, Sounds& sounds,
+                                     CardImages& cards, MusicCommands& music)
     : settings_(settings), files_(files), sounds_(sounds), cards_(cards), music_(music) {}
 
 std::vector<std::string> GameOptionsEditor::LoadList() {
@@ -47,7 +48,8 @@ std::vector<std::string> GameOptionsEditor::LoadList() {
 }
 
 void GameOptionsEditor::BindOptionsFile() {
-    files_.OptionsFile.Init(settings_.GameOptions.empty() ? files_.MainSettingsPath() : settings_.GameOptions);
+    files_.OptionsFile.Init(settings_.GameOptions.empty() ? files_.MainSettingsPath()
+                                                          : settings_.GameOptions);
 }
 
 void GameOptionsEditor::ShowName() {
@@ -81,13 +83,16 @@ std::optional<LimitRefusal> GameOptionsEditor::CheckLimits(const GameOptionsCont
     const std::int32_t tableMin = LeadingNumber(controls.TableMin);
     const std::int32_t tableMax = LeadingNumber(controls.TableMax);
     const std::int32_t increment = LeadingNumber(controls.BetIncrement);
-    if (tableMin == 0) return LimitRefusal{"Please enter a value for the Table Minimum.", Box::TableMin, std::nullopt};
-    if (tableMax == 0) return LimitRefusal{"Please enter a value for the Table Maximum.", Box::TableMax, std::nullopt};
+    if (tableMin == 0)
+        return LimitRefusal{"Please enter a value for the Table Minimum.", Box::TableMin, std::nullopt};
+    if (tableMax == 0)
+        return LimitRefusal{"Please enter a value for the Table Maximum.", Box::TableMax, std::nullopt};
     if (tableMin > tableMax)
-        return LimitRefusal{"The Table Maximum can't be less than the Table Minimum.", Box::TableMax, std::nullopt};
+        return LimitRefusal{"The Table Maximum can't be less than the Table Minimum.", Box::TableMax,
+                            std::nullopt};
     if (tableMax > OptionDefaults::HighestTableMax)
-        return LimitRefusal{"The Table Maximum can't be more than $1000.\r\nThis was changed to $1,000.", Box::TableMax,
-                            Number(OptionDefaults::HighestTableMax)};
+        return LimitRefusal{"The Table Maximum can't be more than $1000.\r\nThis was changed to $1,000.",
+                            Box::TableMax, Number(OptionDefaults::HighestTableMax)};
     if (increment < kBetIncrementLowest || increment > kBetIncrementHighest)
         return LimitRefusal{"Bet Increments must be between $1 and $100", Box::BetIncrement, std::string()};
     return std::nullopt;
@@ -158,7 +163,7 @@ bool GameOptionsEditor::OpenGameOptions(const std::string& chosen) {
         if (chosen.empty()) return;
         if (!LoadValues()) return;
         files_.MainSettings.SaveSetting(kOptionsSection, MainKeys::GameOptions,
-                                        "\\DATA\\" + FileTitle(settings_.GameOptions) + ".OPT");
+                                        StoredDataName(settings_.GameOptions, kGameOptionsExtension));
     });
 }
 

@@ -19,7 +19,8 @@ inline constexpr std::array<const char*, 3> kDealSpeeds = {"Slow", "Normal", "Fa
 inline constexpr std::array<const char*, 7> kShufflePoints = {
     "After Every Round",   "1/2 Cards Remaining", "1/3 Cards Remaining", "1/4 Cards Remaining",
     "1/6 Cards Remaining", "1/8 Cards Remaining", "0 Cards Remaining"};
-inline constexpr std::array<const char*, 6> kCardBackCaptions = {"Dots", "Blue", "Red", "Mountain", "Checks", "Piano"};
+inline constexpr std::array<const char*, 6> kCardBackCaptions = {"Dots",     "Blue",   "Red",
+                                                                 "Mountain", "Checks", "Piano"};
 // The music list's entry that stands for no track.
 inline constexpr const char* kNoTrack = "None";
 
@@ -57,7 +58,7 @@ struct LimitRefusal {
 // is chosen), checks the table limits, and applies the card back, the music switch and
 // the two volumes at once. Each operation reports its own failure under its label.
 class GameOptionsEditor {
-public:
+  public:
     GameOptionsEditor(TableSettings& settings, SettingsFiles& files, Sounds& sounds, CardImages& cards,
                       MusicCommands& music);
 
@@ -96,7 +97,7 @@ public:
     // The text of a number box: its leading whole number, 0 when it has none.
     static std::int32_t LeadingNumber(const std::string& text);
 
-private:
+  private:
     void BindOptionsFile();
     void ShowName();
     // The stored form of the shown track: "\Sounds\<title>.mid", empty for none.

@@ -18,36 +18,51 @@ enum class Shoe { One, Two, Four, SixOrEight };
 
 Shoe ShoeOf(std::int16_t numDecks) {
     switch (numDecks) {
-        case 2: return Shoe::Two;
-        case 4: return Shoe::Four;
+        case 2:
+            return Shoe::Two;
+        case 4:
+            return Shoe::Four;
         case 6:
-        case 8: return Shoe::SixOrEight;
-        default: return Shoe::One;
+        case 8:
+            return Shoe::SixOrEight;
+        default:
+            return Shoe::One;
     }
 }
 
 float StartingFigure(std::int16_t numDecks) {
     switch (numDecks) {
-        case 2: return -0.34f;
-        case 4: return -0.5f;
-        case 6: return -0.55f;
-        case 8: return -0.57f;
-        default: return 0.01f;
+        case 2:
+            return -0.34f;
+        case 4:
+            return -0.5f;
+        case 6:
+            return -0.55f;
+        case 8:
+            return -0.57f;
+        default:
+            return 0.01f;
     }
 }
 
 double ByShoe(Shoe shoe, double one, double two, double four, double sixOrEight) {
     switch (shoe) {
-        case Shoe::Two: return two;
-        case Shoe::Four: return four;
-        case Shoe::SixOrEight: return sixOrEight;
-        case Shoe::One: break;
+        case Shoe::Two:
+            return two;
+        case Shoe::Four:
+            return four;
+        case Shoe::SixOrEight:
+            return sixOrEight;
+        case Shoe::One:
+            break;
     }
     return one;
 }
 
 // One step: worked out in double precision, kept in single precision.
-void Add(float& running, double amount) { running = static_cast<float>(static_cast<double>(running) + amount); }
+void Add(float& running, double amount) {
+    running = static_cast<float>(static_cast<double>(running) + amount);
+}
 
 }  // namespace
 
@@ -74,7 +89,8 @@ std::string FormatTwoDigitsTwoDecimals(double value) {
     const auto hundredths = static_cast<long long>(RoundHalfAwayFromZero(value * 100.0));
     const long long magnitude = std::llabs(hundredths);
     char text[48];
-    std::snprintf(text, sizeof text, "%s%02lld.%02lld", hundredths < 0 ? "-" : "", magnitude / 100, magnitude % 100);
+    std::snprintf(text, sizeof text, "%s%02lld.%02lld", hundredths < 0 ? "-" : "", magnitude / 100,
+                  magnitude % 100);
     return text;
 }
 

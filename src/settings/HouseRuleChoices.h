@@ -15,8 +15,8 @@ struct RuleFrame {
     const char* Caption;     // the frame's caption
     const char* ButtonName;  // the option buttons' name; button i is "<name>(<i>)"
     std::int16_t TableSettings::*Field;
-    std::int16_t FirstValue;                // the value of the first button
-    std::array<const char*, 4> Captions;    // the buttons' captions, first value first
+    std::int16_t FirstValue;              // the value of the first button
+    std::array<const char*, 4> Captions;  // the buttons' captions, first value first
     int Count;
     // A click on the frame's buttons stores the value at once and refreshes the
     // advantage; the side-bet choice waits for OK.
@@ -26,18 +26,42 @@ struct RuleFrame {
 };
 
 inline constexpr std::array<RuleFrame, 6> kRuleFrames = {{
-    {"Double Down", "optDoubleDown", &TableSettings::DoubleDown, 1,
-     {"Any Value", "On 9, 10 or 11", "On 10 or 11", nullptr}, 3, true},
-    {"N&umber of Splits", "OptNumSplits", &TableSettings::NumSplits, 1,
-     {"One", "Two", "Three", "Four"}, 4, true},
-    {"Split Base", "optSplitBase", &TableSettings::SplitBase, 1,
-     {"Based on Value", "Based on Index", nullptr, nullptr}, 2, true},
-    {"Dealer Peeks", "optDealerPeeks", &TableSettings::DealerPeeks, 0,
-     {"Never", "Under Ace", "Under Ace and 10", nullptr}, 3, true},
-    {"Surrender", "optSurrender", &TableSettings::Surrender, 1, {"Never", "Late", nullptr, nullptr}, 2,
+    {"Double Down",
+     "optDoubleDown",
+     &TableSettings::DoubleDown,
+     1,
+     {"Any Value", "On 9, 10 or 11", "On 10 or 11", nullptr},
+     3,
      true},
-    {"Side Bets", "OptSideBet", &TableSettings::Sidebet, 1, {"Off", "Super 7's", "Over/Under 13", nullptr},
-     3, false},
+    {"N&umber of Splits",
+     "OptNumSplits",
+     &TableSettings::NumSplits,
+     1,
+     {"One", "Two", "Three", "Four"},
+     4,
+     true},
+    {"Split Base",
+     "optSplitBase",
+     &TableSettings::SplitBase,
+     1,
+     {"Based on Value", "Based on Index", nullptr, nullptr},
+     2,
+     true},
+    {"Dealer Peeks",
+     "optDealerPeeks",
+     &TableSettings::DealerPeeks,
+     0,
+     {"Never", "Under Ace", "Under Ace and 10", nullptr},
+     3,
+     true},
+    {"Surrender", "optSurrender", &TableSettings::Surrender, 1, {"Never", "Late", nullptr, nullptr}, 2, true},
+    {"Side Bets",
+     "OptSideBet",
+     &TableSettings::Sidebet,
+     1,
+     {"Off", "Super 7's", "Over/Under 13", nullptr},
+     3,
+     false},
 }};
 
 // A general rule: the check box chkOptions(<index>) and its field.

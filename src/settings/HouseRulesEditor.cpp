@@ -4,6 +4,7 @@
 
 #include "core/AppError.h"
 #include "core/Guarded.h"
+#include "settings/DataFileNames.h"
 #include "settings/FileHelpers.h"
 #include "settings/HouseAdvantage.h"
 #include "settings/SectionReader.h"
@@ -45,7 +46,8 @@ HouseRulesEditor::HouseRulesEditor(TableSettings& settings, SettingsFiles& files
     : settings_(settings), files_(files) {}
 
 void HouseRulesEditor::BindRulesFile() {
-    files_.HouseRulesFile.Init(settings_.HouseRules.empty() ? files_.MainSettingsPath() : settings_.HouseRules);
+    files_.HouseRulesFile.Init(settings_.HouseRules.empty() ? files_.MainSettingsPath()
+                                                            : settings_.HouseRules);
 }
 
 void HouseRulesEditor::ShowName() {
@@ -79,7 +81,8 @@ bool HouseRulesEditor::SaveValues(const HouseRulesControls& controls) {
     const bool done = GuardedStep("frmHouseRules.SaveValues", [&] {
         TableSettings taken = settings_;
         for (std::size_t i = 0; i < kRuleFrames.size(); ++i) {
-            if (!kRuleFrames[i].Offers(controls.Frames[i])) RefuseUnshowable(kRuleFrames[i].ButtonName, controls.Frames[i]);
+            if (!kRuleFrames[i].Offers(controls.Frames[i]))
+                RefuseUnshowable(kRuleFrames[i].ButtonName, controls.Frames[i]);
             taken.*kRuleFrames[i].Field = controls.Frames[i];
         }
         for (std::size_t i = 0; i < kRuleChecks.size(); ++i) taken.*kRuleChecks[i].Field = controls.Checks[i];
@@ -106,7 +109,7 @@ bool HouseRulesEditor::SaveValues(const HouseRulesControls& controls) {
 
 void HouseRulesEditor::RememberChoice() {
     files_.MainSettings.SaveSetting(kOptionsSection, MainKeys::HouseRules,
-                                    "\\DATA\\" + FileTitle(settings_.HouseRules) + ".HRL");
+                                    StoredDataName(settings_.HouseRules, kHouseRulesExtension));
 }
 
 bool HouseRulesEditor::OpenHouseRules(const std::string& chosen) {
@@ -136,7 +139,8 @@ bool HouseRulesEditor::SaveHouseRules(const std::string& chosen, const HouseRule
 }
 
 void HouseRulesEditor::OptionClicked(std::size_t frame, std::int16_t value) {
-    if (frame >= kRuleFrames.size() || !kRuleFrames[frame].TakenAtOnce || !kRuleFrames[frame].Offers(value)) return;
+    if (frame >= kRuleFrames.size() || !kRuleFrames[frame].TakenAtOnce || !kRuleFrames[frame].Offers(value))
+        return;
     settings_.*kRuleFrames[frame].Field = value;
 }
 

@@ -14,7 +14,7 @@ struct TableSettings;
 // file when none is chosen. Each operation reports its own failure under its label and
 // answers whether it completed.
 class HouseRulesEditor {
-public:
+  public:
     HouseRulesEditor(TableSettings& settings, SettingsFiles& files);
 
     // Reads the current rules file. A value that is no number, or that no button or box
@@ -39,7 +39,7 @@ public:
     std::string NameLine() const { return nameLine_; }
     std::string AdvantageText() const;
 
-private:
+  private:
     void BindRulesFile();
     void ShowName();
     void RememberChoice();

@@ -5,6 +5,7 @@
 #include "core/Convert.h"
 #include "core/Guarded.h"
 #include "core/Prompts.h"
+#include "settings/DataFileNames.h"
 #include "settings/FileHelpers.h"
 #include "settings/SettingsFiles.h"
 #include "settings/SettingsKeys.h"
@@ -22,10 +23,6 @@ constexpr const char* kStrategyLine = "Please select another Basic Strategy.";
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) { return ToUpper(a) < ToUpper(b); }
 
-std::string StoredName(const std::string& path, const char* extension) {
-    return "\\DATA\\" + FileTitle(path) + extension;
-}
-
 }  // namespace
 
 PlaySetsEditor::PlaySetsEditor(TableSettings& settings, SettingsFiles& files, Prompts& prompts)
@@ -34,7 +31,8 @@ PlaySetsEditor::PlaySetsEditor(TableSettings& settings, SettingsFiles& files, Pr
 std::vector<std::string> PlaySetsEditor::LoadList(const std::string& mask) const {
     return Guarded("frmPlaySets.LoadList", [&] {
         std::vector<std::string> titles{kNoFile};
-        for (const auto& name : FindFiles(files_.Paths().Resolve("\\Data"), mask)) titles.push_back(FileTitle(name));
+        for (const auto& name : FindFiles(files_.Paths().Resolve("\\Data"), mask))
+            titles.push_back(FileTitle(name));
         std::stable_sort(titles.begin(), titles.end(), LessIgnoringCase);
         return titles;
     });
@@ -76,8 +74,11 @@ PlaySetControls PlaySetsEditor::LoadValues() {
         WarnIfGone(s.GameOptions, kGameOptionsLine);
         WarnIfGone(s.CountingSystem, kCountingLine);
         WarnIfGone(s.BasicStrategy, kStrategyLine);
-        auto titleOf = [](const std::string& path) { return path.empty() ? std::string(kNoFile) : FileTitle(path); };
-        shown = {titleOf(s.HouseRules), titleOf(s.GameOptions), titleOf(s.CountingSystem), titleOf(s.BasicStrategy)};
+        auto titleOf = [](const std::string& path) {
+            return path.empty() ? std::string(kNoFile) : FileTitle(path);
+        };
+        shown = {titleOf(s.HouseRules), titleOf(s.GameOptions), titleOf(s.CountingSystem),
+                 titleOf(s.BasicStrategy)};
     });
     return shown;
 }
@@ -87,11 +88,11 @@ bool PlaySetsEditor::ValidatePlaySet(const PlaySetControls& controls) {
     auto take = [&](const std::string& title, const char* extension) {
         return title == kNoFile ? std::string() : files_.AbsolutePath("\\Data\\" + title + extension);
     };
-    s.HouseRules = take(controls.HouseRules, ".HRL");
-    s.GameOptions = take(controls.GameOptions, ".OPT");
-    s.CountingSystem = take(controls.CountingSystem, ".SBC");
+    s.HouseRules = take(controls.HouseRules, kHouseRulesExtension);
+    s.GameOptions = take(controls.GameOptions, kGameOptionsExtension);
+    s.CountingSystem = take(controls.CountingSystem, kCountingExtension);
     if (controls.CountingSystem != kNoFile) s.CountingMode = true;
-    s.BasicStrategy = take(controls.Strategy, ".SBS");
+    s.BasicStrategy = take(controls.Strategy, kStrategyExtension);
     if (controls.Strategy != kNoFile) s.TrainingMode = true;
 
     // The check only tells; the paths stay as taken.
@@ -107,14 +108,15 @@ bool PlaySetsEditor::ValidatePlaySet(const PlaySetControls& controls) {
 bool PlaySetsEditor::PutToUse(const PlaySetControls& controls) {
     if (!ValidatePlaySet(controls)) return false;
     const TableSettings& s = settings_;
-    return files_.MainSettings.SaveSettings(kOptionsSection, {
-                                                                 {MainKeys::TrainingMode, BoolText(s.TrainingMode)},
-                                                                 {MainKeys::CountingMode, BoolText(s.CountingMode)},
-                                                                 {MainKeys::HouseRules, StoredName(s.HouseRules, ".HRL")},
-                                                                 {MainKeys::GameOptions, StoredName(s.GameOptions, ".OPT")},
-                                                                 {MainKeys::CountingSystem, StoredName(s.CountingSystem, ".SBC")},
-                                                                 {MainKeys::BasicStrategy, StoredName(s.BasicStrategy, ".SBS")},
-                                                             });
+    return files_.MainSettings.SaveSettings(
+        kOptionsSection, {
+                             {MainKeys::TrainingMode, BoolText(s.TrainingMode)},
+                             {MainKeys::CountingMode, BoolText(s.CountingMode)},
+                             {MainKeys::HouseRules, StoredDataName(s.HouseRules, kHouseRulesExtension)},
+                             {MainKeys::GameOptions, StoredDataName(s.GameOptions, kGameOptionsExtension)},
+                             {MainKeys::CountingSystem, StoredDataName(s.CountingSystem, kCountingExtension)},
+                             {MainKeys::BasicStrategy, StoredDataName(s.BasicStrategy, kStrategyExtension)},
+                         });
 }
 
 bool PlaySetsEditor::ReadyToSave(const PlaySetControls& controls) {
@@ -138,12 +140,14 @@ bool PlaySetsEditor::SaveValues(const PlaySetControls& controls) {
         if (!ValidatePlaySet(controls)) return;
         const TableSettings& s = settings_;
         files_.PlaySetFile.Init(s.PlaySet);
-        written = files_.PlaySetFile.SaveSettings(kPlaySetSection, {
-                                                                       {PlaySetKeys::Strategy, StoredName(s.BasicStrategy, ".SBS")},
-                                                                       {PlaySetKeys::CountingSystem, StoredName(s.CountingSystem, ".SBC")},
-                                                                       {PlaySetKeys::HouseRules, StoredName(s.HouseRules, ".HRL")},
-                                                                       {PlaySetKeys::GameOptions, StoredName(s.GameOptions, ".OPT")},
-                                                                   });
+        written = files_.PlaySetFile.SaveSettings(
+            kPlaySetSection,
+            {
+                {PlaySetKeys::Strategy, StoredDataName(s.BasicStrategy, kStrategyExtension)},
+                {PlaySetKeys::CountingSystem, StoredDataName(s.CountingSystem, kCountingExtension)},
+                {PlaySetKeys::HouseRules, StoredDataName(s.HouseRules, kHouseRulesExtension)},
+                {PlaySetKeys::GameOptions, StoredDataName(s.GameOptions, kGameOptionsExtension)},
+            });
     });
     return written;
 }
@@ -155,7 +159,8 @@ bool PlaySetsEditor::SavePlaySet(const std::string& chosen, const PlaySetControl
         if (chosen.empty()) return;
         // Only a play set that reached the disk is remembered.
         if (!SaveValues(controls)) return;
-        files_.MainSettings.SaveSetting(kOptionsSection, MainKeys::PlaySet, StoredName(settings_.PlaySet, ".SET"));
+        files_.MainSettings.SaveSetting(kOptionsSection, MainKeys::PlaySet,
+                                        StoredDataName(settings_.PlaySet, kPlaySetExtension));
         ShowName();
         saved = true;
     });

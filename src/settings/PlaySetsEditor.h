@@ -25,7 +25,7 @@ struct PlaySetControls {
 // writes a play set, and puts the choice to use in the main settings file. Missing
 // files are told in warning boxes, never through the error reporter.
 class PlaySetsEditor {
-public:
+  public:
     PlaySetsEditor(TableSettings& settings, SettingsFiles& files, Prompts& prompts);
 
     // "None" and the titles of the data folder's files matching the mask ("*.SBS"),
@@ -51,7 +51,7 @@ public:
 
     std::string NameLine() const { return nameLine_; }
 
-private:
+  private:
     bool SaveValues(const PlaySetControls& controls);
     void ShowName();
     bool WarnIfGone(std::string& path, const char* line);

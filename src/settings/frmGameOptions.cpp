@@ -44,7 +44,8 @@ constexpr int kRightControl = 420;
 
 constexpr const char* kHelpSpeech[] = {
     "Don't forget, the number of Decks you select greatly affects your Basic Strategy.  ",
-    "If you're playing in Training Mode you might want to change your Basic Strategy to match the number of Decks.  ",
+    "If you're playing in Training Mode you might want to change your Basic Strategy to match the number of "
+    "Decks.  ",
     "If you're Counting Cards, penetration is very important.   ",
     "The deeper into the pack that the Dealer shuffles the better.",
 };
@@ -135,10 +136,11 @@ void frmGameOptions::DrawBacks() {
 
 void frmGameOptions::BuildLists() {
     auto row = [](int i) { return kFirstRow + i * kLeftPitch; };
-    const char* captions[] = {"Decks:", "Play Speed:", "Penetration:", "Table Min:", "Table Max:", "Bet Increment:",
-                              "Music Track:"};
+    const char* captions[] = {"Decks:",     "Play Speed:",    "Penetration:", "Table Min:",
+                              "Table Max:", "Bet Increment:", "Music Track:"};
     for (int i = 0; i < 7; ++i)
-        Caption(QString("lblCaption(%1)").arg(i).toUtf8().constData(), captions[i], {kLeftCaption, row(i), 100, 20});
+        Caption(QString("lblCaption(%1)").arg(i).toUtf8().constData(), captions[i],
+                {kLeftCaption, row(i), 100, 20});
     cboNumDecks_ = DropDown(this, "cboNumDecks", {kLeftControl, row(0), 60, 22});
     cboNumDecks_->setToolTip("Change takes place when you start a New Game");
     for (const char* decks : kDeckChoices) cboNumDecks_->addItem(decks);
@@ -149,8 +151,8 @@ void frmGameOptions::BuildLists() {
     for (const char* point : kShufflePoints) cboShufflePoint_->addItem(point);
     txtMin_ = NumberBox(this, "txtMin", {kLeftControl, row(3), 60, 22}, "Minimum of $1.");
     txtMax_ = NumberBox(this, "txtMax", {kLeftControl, row(4), 60, 22}, "Maximum of $1,000.");
-    txtBetIncrement_ =
-        NumberBox(this, "txtBetIncrement", {kLeftControl, row(5), 60, 22}, "Set the Bet Increment when using +/- buttons.");
+    txtBetIncrement_ = NumberBox(this, "txtBetIncrement", {kLeftControl, row(5), 60, 22},
+                                 "Set the Bet Increment when using +/- buttons.");
     cboMidi_ = DropDown(this, "cboMidi", {kLeftControl, row(6), 160, 22});
 }
 
@@ -165,13 +167,16 @@ QCheckBox* frmGameOptions::Check(const char* name, const char* caption, int row,
 }
 
 void frmGameOptions::BuildChecks() {
-    chkLetItRide_ = Check("chkLetItRide", "Let bet ride:", 0, "Bet is not automatically removed from table after every hand.");
+    chkLetItRide_ = Check("chkLetItRide", "Let bet ride:", 0,
+                          "Bet is not automatically removed from table after every hand.");
     chkMidi_ = Check("chkMidi", "Music On/Off:", 1, "Toggle Music On/Off.");
-    chkHandTotals_ = Check("chkHandTotals", "Show Hand Totals:", 2, "You must start a new game for this option to become active");
+    chkHandTotals_ = Check("chkHandTotals", "Show Hand Totals:", 2,
+                           "You must start a new game for this option to become active");
     chkToughHands_ = Check("chkToughHands", "Tough Hands:", 4, "Deals only Pairs or Soft Hands.");
     chkRandomize_ = Check("chkRandomize", "Randomize Tracks:", 5, "Play all tracks in Random Order.");
     chkSounds_ = Check("chkSounds", "Game Sounds:", 6, "Background sounds...Card flips, chips etc.");
-    chkWinLoseSounds_ = Check("chkWinLoseSounds", "Win/Lose Sounds:", 7, "Sounds played after winning or losing a Hand.");
+    chkWinLoseSounds_ =
+        Check("chkWinLoseSounds", "Win/Lose Sounds:", 7, "Sounds played after winning or losing a Hand.");
     chkMusicPause_ = Check("chkMusicPause", "Music Pause:", 8, "Pause Music while Wizard is Speaking.");
     connect(chkMidi_, &QCheckBox::clicked, this, [this] { OnMusicClicked(); });
 
@@ -201,13 +206,16 @@ void frmGameOptions::BuildSliders() {
     hsWizVolume_ = slider("hsWizVolume", top);
     hsMusicVolume_ = slider("hsMusicVolume", top + kLeftPitch);
     connect(hsWizVolume_, &QSlider::valueChanged, this, [this](int value) { editor_.SetVoiceVolume(value); });
-    connect(hsMusicVolume_, &QSlider::valueChanged, this, [this](int value) { editor_.SetMusicVolume(value); });
+    connect(hsMusicVolume_, &QSlider::valueChanged, this,
+            [this](int value) { editor_.SetMusicVolume(value); });
 }
 
 void frmGameOptions::BuildButtons() {
-    lblGameOptionName_ = Caption("lblGameOptionName", "Name: Current", {12, kCardBacksArea.bottom() + 6, 420, 18});
+    lblGameOptionName_ =
+        Caption("lblGameOptionName", "Name: Current", {12, kCardBacksArea.bottom() + 6, 420, 18});
     const int top = kHeight - 12 - 28;
-    auto* cmdLoad = BankLook::Button(this, "cmdLoad", "Ope&n", {10, top, 90, 28}, "Load a Saved Game Options Set.");
+    auto* cmdLoad =
+        BankLook::Button(this, "cmdLoad", "Ope&n", {10, top, 90, 28}, "Load a Saved Game Options Set.");
     auto* cmdSave = BankLook::Button(this, "cmdSave", "&Save as...", {108, top, 90, 28},
                                      "Save the Current Game Options Set.");
     auto* cmdOK = BankLook::Button(this, "cmdOK", "&OK", {kWidth - 10 - 2 * 90 - 8, top, 90, 28});
@@ -228,7 +236,6 @@ void frmGameOptions::FillMusicList() {
     for (const auto& title : editor_.LoadList()) cboMidi_->addItem(Text(title));
     if (cboMidi_->count() > 0) cboMidi_->setCurrentIndex(0);
 }
-
 
 void frmGameOptions::ShowValues() {
     const bool wasLoading = loading_;
@@ -307,7 +314,7 @@ void frmGameOptions::OnOK() {
         services_.prompts.Inform(refusal->Message, "Attention", PromptIcon::Information);
         QLineEdit* box = refusal->Focus == LimitRefusal::Box::TableMin   ? txtMin_
                          : refusal->Focus == LimitRefusal::Box::TableMax ? txtMax_
-                                                                          : txtBetIncrement_;
+                                                                         : txtBetIncrement_;
         if (refusal->NewText) box->setText(Text(*refusal->NewText));
         box->setFocus();
         return;
@@ -319,23 +326,20 @@ void frmGameOptions::OnOK() {
 
 void frmGameOptions::OnOpen() {
     const std::string chosen =
-        frmOpenDialog::Choose(this, services_.prompts, OpenDialogRules::kOpen, services_.files.Paths().Resolve("\\Data"),
-                              "Open Game Options", "*.OPT");
+        frmOpenDialog::Choose(this, services_.prompts, OpenDialogRules::kOpen,
+                              services_.files.Paths().Resolve("\\Data"), "Open Game Options", "*.OPT");
     editor_.OpenGameOptions(chosen);
     ShowValues();
 }
 
 void frmGameOptions::OnSave() {
     const std::string chosen =
-        frmOpenDialog::Choose(this, services_.prompts, OpenDialogRules::kSave, services_.files.Paths().Resolve("\\Data"),
-                              "Save Game Options", "*.OPT");
+        frmOpenDialog::Choose(this, services_.prompts, OpenDialogRules::kSave,
+                              services_.files.Paths().Resolve("\\Data"), "Save Game Options", "*.OPT");
     editor_.SaveGameOptions(chosen, Controls());
     lblGameOptionName_->setText(Text(editor_.NameLine()));
 }
 
-void frmGameOptions::OnHelp() {
-    Explain("frmGameOptions.WizardHelp", kHelpSpeech);
-}
-
+void frmGameOptions::OnHelp() { Explain("frmGameOptions.WizardHelp", kHelpSpeech); }
 
 }  // namespace fw

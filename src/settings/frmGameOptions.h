@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "settings/EditorServices.h"
-#include "widgets/GuidedDialog.h"
 #include "settings/GameOptionsEditor.h"
+#include "widgets/GuidedDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -38,12 +38,12 @@ struct GameOptionsPorts {
 // ".OPT" files. Show it modally with exec().
 class frmGameOptions : public GuidedDialog {
     Q_OBJECT
-public:
+  public:
     frmGameOptions(QWidget* parent, EditorServices& services, GameOptionsPorts ports);
 
     GameOptionsEditor& Editor() { return editor_; }
 
-private:
+  private:
     void FormLoad();
     void BuildCardBacks();
     void BuildLists();

@@ -109,7 +109,8 @@ void frmHouseRules::BuildChecks() {
 }
 
 void frmHouseRules::BuildButtons() {
-    auto* cmdLoad = BankLook::Button(this, "cmdLoad", "Ope&n", {kButtonLeft, 14, kButtonWidth, 28}, "Load Saved House Rules.");
+    auto* cmdLoad = BankLook::Button(this, "cmdLoad", "Ope&n", {kButtonLeft, 14, kButtonWidth, 28},
+                                     "Load Saved House Rules.");
     auto* cmdSave = BankLook::Button(this, "cmdSave", "&Save as...", {kButtonLeft, 50, kButtonWidth, 28},
                                      "Save Current House Rules");
     auto* cmdOK = BankLook::Button(this, "cmdOK", "&OK", {kButtonLeft, 132, kButtonWidth, 28});
@@ -124,7 +125,6 @@ void frmHouseRules::BuildButtons() {
     imgHelp_->setToolTip("Help");
     connect(imgHelp_, &HelpImage::clicked, this, UnlessBusy([this] { OnHelp(); }));
 }
-
 
 void frmHouseRules::ShowValues() {
     const bool wasLoading = loading_;
@@ -150,8 +150,10 @@ HouseRulesControls frmHouseRules::Controls() const {
     for (std::size_t f = 0; f < kRuleFrames.size(); ++f)
         for (std::size_t i = 0; i < optFrames_[f].size(); ++i)
             if (optFrames_[f][i]->isChecked())
-                controls.Frames[f] = static_cast<std::int16_t>(kRuleFrames[f].FirstValue + static_cast<int>(i));
-    for (std::size_t i = 0; i < kRuleChecks.size(); ++i) controls.Checks[i] = chkOptions_[i]->isChecked() ? 1 : 0;
+                controls.Frames[f] =
+                    static_cast<std::int16_t>(kRuleFrames[f].FirstValue + static_cast<int>(i));
+    for (std::size_t i = 0; i < kRuleChecks.size(); ++i)
+        controls.Checks[i] = chkOptions_[i]->isChecked() ? 1 : 0;
     return controls;
 }
 
@@ -175,23 +177,21 @@ void frmHouseRules::OnOK() {
 
 void frmHouseRules::OnOpen() {
     const std::string chosen =
-        frmOpenDialog::Choose(this, services_.prompts, OpenDialogRules::kOpen, services_.files.Paths().Resolve("\\Data"),
-                              "Open House Rules", "*.HRL");
+        frmOpenDialog::Choose(this, services_.prompts, OpenDialogRules::kOpen,
+                              services_.files.Paths().Resolve("\\Data"), "Open House Rules", "*.HRL");
     editor_.OpenHouseRules(chosen);
     ShowValues();
 }
 
 void frmHouseRules::OnSave() {
     const std::string chosen =
-        frmOpenDialog::Choose(this, services_.prompts, OpenDialogRules::kSave, services_.files.Paths().Resolve("\\Data"),
-                              "Save House Rules", "*.HRL");
+        frmOpenDialog::Choose(this, services_.prompts, OpenDialogRules::kSave,
+                              services_.files.Paths().Resolve("\\Data"), "Save House Rules", "*.HRL");
     editor_.SaveHouseRules(chosen, Controls());
     ShowNameAndAdvantage();
 }
 
-void frmHouseRules::OnHelp() {
-    Explain("frmHouseRules.WizardHelp", kHelpSpeech);
-}
+void frmHouseRules::OnHelp() { Explain("frmHouseRules.WizardHelp", kHelpSpeech); }
 
 void frmHouseRules::done(int result) {
     // However the dialog closes, the table shows the side bet the rules now offer.
@@ -199,6 +199,5 @@ void frmHouseRules::done(int result) {
     if (resetSideBets_) resetSideBets_();
     QDialog::done(result);
 }
-
 
 }  // namespace fw

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "settings/EditorServices.h"
-#include "widgets/GuidedDialog.h"
 #include "settings/HouseRulesEditor.h"
+#include "widgets/GuidedDialog.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -22,15 +22,16 @@ class TableView;
 // clears the side-bet stakes (resetSideBets). Show it modally with exec().
 class frmHouseRules : public GuidedDialog {
     Q_OBJECT
-public:
-    frmHouseRules(QWidget* parent, EditorServices& services, TableView& table, std::function<void()> resetSideBets);
+  public:
+    frmHouseRules(QWidget* parent, EditorServices& services, TableView& table,
+                  std::function<void()> resetSideBets);
 
     HouseRulesEditor& Editor() { return editor_; }
 
-public slots:
+  public slots:
     void done(int result) override;
 
-private:
+  private:
     void BuildFrames();
     void BuildChecks();
     void BuildButtons();

@@ -43,10 +43,10 @@ frmPlaySets::frmPlaySets(QWidget* parent, EditorServices& services, std::functio
     setFixedSize(kWidth, kHeight);
     BankLook::PaintGreen(*this);
 
-    auto* heading = BankLook::Caption(
-        this, "lblHeading",
-        "Combine your Basic Strategy, House Rules, Game Options and Counting System into one convenient Play Set...",
-        {12, 8, kWidth - 70, 40});
+    auto* heading = BankLook::Caption(this, "lblHeading",
+                                      "Combine your Basic Strategy, House Rules, Game Options and Counting "
+                                      "System into one convenient Play Set...",
+                                      {12, 8, kWidth - 70, 40});
     heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     heading->setWordWrap(true);
     lblPlaySetName_ = BankLook::Caption(this, "lblPlaySetName", "Name: ", {12, 54, kWidth - 24, 18});
@@ -69,7 +69,8 @@ frmPlaySets::frmPlaySets(QWidget* parent, EditorServices& services, std::functio
 
     const int top = kHeight - 12 - 28;
     auto* cmdOpen = BankLook::Button(this, "cmdOpen", "Ope&n", {12, top, 88, 28}, "Open a Saved Play Set.");
-    auto* cmdSave = BankLook::Button(this, "cmdSave", "&Save as...", {108, top, 88, 28}, "Save the Current Play Set");
+    auto* cmdSave =
+        BankLook::Button(this, "cmdSave", "&Save as...", {108, top, 88, 28}, "Save the Current Play Set");
     auto* cmdOK = BankLook::Button(this, "cmdOK", "&OK", {kWidth - 12 - 2 * 88 - 8, top, 88, 28},
                                    "Start using the Current Play Set.");
     auto* cmdCancel = BankLook::Button(this, "cmdCancel", "&Cancel", {kWidth - 12 - 88, top, 88, 28});
@@ -87,8 +88,10 @@ frmPlaySets::frmPlaySets(QWidget* parent, EditorServices& services, std::functio
 }
 
 void frmPlaySets::FormLoad() {
-    const std::pair<QComboBox*, const char*> fills[] = {
-        {cboStrategy_, "*.SBS"}, {cboGameOptions_, "*.OPT"}, {cboCountingSystem_, "*.SBC"}, {cboHouseRules_, "*.HRL"}};
+    const std::pair<QComboBox*, const char*> fills[] = {{cboStrategy_, "*.SBS"},
+                                                        {cboGameOptions_, "*.OPT"},
+                                                        {cboCountingSystem_, "*.SBC"},
+                                                        {cboHouseRules_, "*.HRL"}};
     for (const auto& [list, mask] : fills) {
         list->clear();
         for (const auto& title : editor_.LoadList(mask)) list->addItem(Text(title));
@@ -110,7 +113,6 @@ PlaySetControls frmPlaySets::Controls() const {
             cboCountingSystem_->currentText().toStdString(), cboStrategy_->currentText().toStdString()};
 }
 
-
 void frmPlaySets::OnOK() {
     if (!editor_.PutToUse(Controls())) return;
     accept();
@@ -119,8 +121,8 @@ void frmPlaySets::OnOK() {
 
 void frmPlaySets::OnOpen() {
     const std::string chosen =
-        frmOpenDialog::Choose(this, services_.prompts, OpenDialogRules::kOpen, services_.files.Paths().Resolve("\\Data"),
-                              "Open Play Set", "*.SET");
+        frmOpenDialog::Choose(this, services_.prompts, OpenDialogRules::kOpen,
+                              services_.files.Paths().Resolve("\\Data"), "Open Play Set", "*.SET");
     PlaySetControls shown = Controls();
     if (editor_.OpenPlaySet(chosen, shown)) ShowControls(shown);
 }
@@ -128,14 +130,11 @@ void frmPlaySets::OnOpen() {
 void frmPlaySets::OnSave() {
     if (!editor_.ReadyToSave(Controls())) return;
     const std::string chosen =
-        frmOpenDialog::Choose(this, services_.prompts, OpenDialogRules::kSave, services_.files.Paths().Resolve("\\Data"),
-                              "Save Play Set", "*.SET");
+        frmOpenDialog::Choose(this, services_.prompts, OpenDialogRules::kSave,
+                              services_.files.Paths().Resolve("\\Data"), "Save Play Set", "*.SET");
     if (editor_.SavePlaySet(chosen, Controls())) lblPlaySetName_->setText(Text(editor_.NameLine()));
 }
 
-void frmPlaySets::OnHelp() {
-    Explain("frmPlaySets.WizardHelp", kHelpSpeech);
-}
-
+void frmPlaySets::OnHelp() { Explain("frmPlaySets.WizardHelp", kHelpSpeech); }
 
 }  // namespace fw

@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "settings/EditorServices.h"
-#include "widgets/GuidedDialog.h"
 #include "settings/PlaySetsEditor.h"
+#include "widgets/GuidedDialog.h"
 
 class QComboBox;
 
@@ -17,12 +17,12 @@ class ShadowLabel;
 // every setting and starts a new game. Show it modally with exec().
 class frmPlaySets : public GuidedDialog {
     Q_OBJECT
-public:
+  public:
     frmPlaySets(QWidget* parent, EditorServices& services, std::function<void()> putToUse);
 
     PlaySetsEditor& Editor() { return editor_; }
 
-private:
+  private:
     void FormLoad();
     void ShowControls(const PlaySetControls& shown);
     PlaySetControls Controls() const;

@@ -9,13 +9,13 @@ namespace fw {
 // the next entry.
 class DropDownOnArrow : public QObject {
     Q_OBJECT
-public:
+  public:
     static void Install(QComboBox& list);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     explicit DropDownOnArrow(QComboBox& list);
 };
 

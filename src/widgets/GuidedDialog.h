@@ -12,10 +12,10 @@ class Guide;
 // ignore clicks and Esc stops and hides the character instead of closing the dialog.
 class GuidedDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     GuidedDialog(QWidget* parent, Guide& guide);
 
-protected:
+  protected:
     bool CharacterBusy() const;
     // An action that does nothing while the character is busy.
     std::function<void()> UnlessBusy(std::function<void()> action);
@@ -24,7 +24,7 @@ protected:
     void Explain(const std::string& label, std::span<const char* const> lines);
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     Guide& guide_;
 };
 

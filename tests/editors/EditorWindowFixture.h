@@ -1,10 +1,11 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "doubles/RecordingCharacter.h"
 #include "doubles/RecordingTableView.h"
@@ -20,7 +21,7 @@ namespace fw::test {
 
 // The editors' windows over a fresh app folder, with scripted prompts and guide.
 class EditorWindowFixture : public ::testing::Test {
-protected:
+  protected:
     EditorFolder folder;
     TableSettings& settings = folder.settings;
     ScriptedPrompts prompts;

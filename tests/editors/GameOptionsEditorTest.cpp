@@ -51,8 +51,8 @@ TEST(GameOptionsEditorTest, TheMusicListIsTheSoundsFolderAndRebuildsTheTracks) {
     bench.app.Write("Sounds/chips.wav", "RIFF");
     bench.settings.MusicTracks = {"stale"};
     EXPECT_EQ(bench.editor.LoadList(), (std::vector<std::string>{"Blue Room", "Echoes"}));
-    EXPECT_EQ(bench.settings.MusicTracks,
-              (std::vector<std::string>{bench.InApp("Sounds/Blue Room.MID"), bench.InApp("Sounds/Echoes.mid")}));
+    EXPECT_EQ(bench.settings.MusicTracks, (std::vector<std::string>{bench.InApp("Sounds/Blue Room.MID"),
+                                                                    bench.InApp("Sounds/Echoes.mid")}));
 }
 
 TEST(GameOptionsEditorTest, NoMusicFilesGiveAnEmptyListAndNoTracks) {
@@ -107,21 +107,24 @@ TEST_P(LimitCheckTest, RefusesInTheOrderTheBoxesAreChecked) {
 using Box = LimitRefusal::Box;
 INSTANTIATE_TEST_SUITE_P(
     Boxes, LimitCheckTest,
-    ::testing::Values(
-        LimitCase{"Accepted", "5", "1000", "5", "", Box::TableMin, nullptr},
-        LimitCase{"NoMinimum", "", "1000", "5", "Please enter a value for the Table Minimum.", Box::TableMin, nullptr},
-        LimitCase{"LettersAreNoMinimum", "abc", "0", "0", "Please enter a value for the Table Minimum.", Box::TableMin,
-                  nullptr},
-        LimitCase{"NoMaximum", "5", "0", "5", "Please enter a value for the Table Maximum.", Box::TableMax, nullptr},
-        LimitCase{"MaximumBelowMinimum", "50", "25", "5", "The Table Maximum can't be less than the Table Minimum.",
-                  Box::TableMax, nullptr},
-        LimitCase{"MaximumOverAThousand", "5", "1500", "5",
-                  "The Table Maximum can't be more than $1000.\r\nThis was changed to $1,000.", Box::TableMax, "1000"},
-        LimitCase{"IncrementZero", "5", "1000", "0", "Bet Increments must be between $1 and $100", Box::BetIncrement,
-                  ""},
-        LimitCase{"IncrementTooBig", "5", "1000", "150", "Bet Increments must be between $1 and $100",
-                  Box::BetIncrement, ""},
-        LimitCase{"LeadingNumberCounts", "10x", "20", "1", "", Box::TableMin, nullptr}),
+    ::testing::Values(LimitCase{"Accepted", "5", "1000", "5", "", Box::TableMin, nullptr},
+                      LimitCase{"NoMinimum", "", "1000", "5", "Please enter a value for the Table Minimum.",
+                                Box::TableMin, nullptr},
+                      LimitCase{"LettersAreNoMinimum", "abc", "0", "0",
+                                "Please enter a value for the Table Minimum.", Box::TableMin, nullptr},
+                      LimitCase{"NoMaximum", "5", "0", "5", "Please enter a value for the Table Maximum.",
+                                Box::TableMax, nullptr},
+                      LimitCase{"MaximumBelowMinimum", "50", "25", "5",
+                                "The Table Maximum can't be less than the Table Minimum.", Box::TableMax,
+                                nullptr},
+                      LimitCase{"MaximumOverAThousand", "5", "1500", "5",
+                                "The Table Maximum can't be more than $1000.\r\nThis was changed to $1,000.",
+                                Box::TableMax, "1000"},
+                      LimitCase{"IncrementZero", "5", "1000", "0",
+                                "Bet Increments must be between $1 and $100", Box::BetIncrement, ""},
+                      LimitCase{"IncrementTooBig", "5", "1000", "150",
+                                "Bet Increments must be between $1 and $100", Box::BetIncrement, ""},
+                      LimitCase{"LeadingNumberCounts", "10x", "20", "1", "", Box::TableMin, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameOptionsEditorTest, SaveWritesTheNineteenKeysInOrderAndSetsThePauses) {
@@ -136,11 +139,16 @@ TEST(GameOptionsEditorTest, SaveWritesTheNineteenKeysInOrderAndSetsThePauses) {
     controls.MusicTrack = "None";
     ASSERT_TRUE(bench.editor.SaveGameOptions(bench.InApp("Data/Slow Shoe.OPT"), controls));
     EXPECT_EQ(bench.Lines("Data/Slow Shoe.OPT"),
-              (std::vector<std::string>{"[Options]", "NumDecks=6", "NumPlayers=1", "DeckBack=3", "DealSpeed=Slow",
-                                        "TableMin=5", "TableMax=500", "BetIncrement=5", "Sounds=1", "WinLoseSounds=0",
-                                        "UseWizard=0", "ToughHands=0", "ShowHandTotals=1",
-                                        "ShufflePointText=1/4 Cards Remaining", "Music=1", "MusicFile=",
-                                        "MusicPause=1", "RandomizeTracks=1", "MusicVolume=0", "LetItRide=0"}));
+              (std::vector<std::string>{"[Options]",        "NumDecks=6",
+                                        "NumPlayers=1",     "DeckBack=3",
+                                        "DealSpeed=Slow",   "TableMin=5",
+                                        "TableMax=500",     "BetIncrement=5",
+                                        "Sounds=1",         "WinLoseSounds=0",
+                                        "UseWizard=0",      "ToughHands=0",
+                                        "ShowHandTotals=1", "ShufflePointText=1/4 Cards Remaining",
+                                        "Music=1",          "MusicFile=",
+                                        "MusicPause=1",     "RandomizeTracks=1",
+                                        "MusicVolume=0",    "LetItRide=0"}));
     EXPECT_EQ(bench.settings.NumDecks, 6);
     EXPECT_EQ(bench.settings.DealDelayLong, 2000);
     EXPECT_EQ(bench.settings.DealDelayMedium, 1000);

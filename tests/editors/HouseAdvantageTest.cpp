@@ -46,69 +46,74 @@ TEST_P(AdvantageLineTest, ShowsTheFigureWorkedOutStepByStep) {
 // The figures below were worked out by hand from the published steps.
 INSTANTIATE_TEST_SUITE_P(
     Rules, AdvantageLineTest,
-    ::testing::Values(
-        AdvantageCase{"FreshRulesOneDeck", DefaultRules(1), "Advantage: 00.32 (1 Decks)"},
-        AdvantageCase{"FreshRulesSixDecks", DefaultRules(6), "Advantage: -00.21 (6 Decks)"},
-        AdvantageCase{"SixDecksTenOrElevenSoft17Surrender", With(DefaultRules(6),
-                                                                 [](TableSettings& s) {
-                                                                     s.DoubleDown = 3;
-                                                                     s.HitSoft17 = 1;
-                                                                     s.Surrender = 2;
-                                                                 }),
-                      "Advantage: -00.46 (6 Decks)"},
-        // -0.34 + 0.14 + 0.04 + 0.14
-        AdvantageCase{"FreshRulesTwoDecks", DefaultRules(2), "Advantage: -00.02 (2 Decks)"},
-        // -0.5 + 0.14 + 0.05 + 0.14 - 1
-        AdvantageCase{"FourDecksTiesLost", With(DefaultRules(4), [](TableSettings& s) { s.PlayerLosesTie = 1; }),
-                      "Advantage: -01.17 (4 Decks)"},
-        // -0.57 - 0.06 - 0.28 + 0.09 - 0.2 + 0.14 + 0.17 + 0.22 + 0.2
-        AdvantageCase{"EightDecksEveryOddRule", With(DefaultRules(8),
-                                                     [](TableSettings& s) {
-                                                         s.NumSplits = 1;
-                                                         s.DoubleDown = 2;
-                                                         s.Surrender = 2;
-                                                         s.DoubleDownAfterSplit = 0;
-                                                         s.HitSoft17 = 1;
-                                                         s.ResplitAces = 0;
-                                                         s.DrawToSplitAce = 1;
-                                                         s.SixCardPlayerWin = 1;
-                                                         s.DoubleDownAnyNumber = 1;
-                                                         s.DoubleDownSoft = 0;
-                                                         s.PlayerBlackJackAutoWin = 1;
-                                                     }),
-                      "Advantage: -00.29 (8 Decks)"},
-        // 0.01 + 0.02 + 0.14 + 0.03 + 0.14 + 0.17 + 0.22 + 0.14 + 0.2
-        AdvantageCase{"OneDeckEveryGoodRule", With(DefaultRules(1),
-                                                   [](TableSettings& s) {
-                                                       s.Surrender = 2;
-                                                       s.DrawToSplitAce = 1;
-                                                       s.SixCardPlayerWin = 1;
-                                                       s.DoubleDownAnyNumber = 1;
-                                                       s.PlayerBlackJackAutoWin = 1;
-                                                   }),
-                      "Advantage: 01.07 (1 Decks)"},
-        // 0.01 - 0.02 - 0.14
-        AdvantageCase{"OneDeckOneSplitTenOrElevenOnly", With(DefaultRules(1),
-                                                            [](TableSettings& s) {
-                                                                s.NumSplits = 1;
-                                                                s.DoubleDown = 3;
-                                                                s.DoubleDownAfterSplit = 0;
-                                                                s.DoubleDownSoft = 0;
-                                                                s.ResplitAces = 0;
-                                                            }),
-                      "Advantage: -00.15 (1 Decks)"},
-        // -0.55 - 0.06 + 0.09: splits once, late surrender, nothing else.
-        AdvantageCase{"SixDecksBareWithSurrender", With(DefaultRules(6),
-                                                       [](TableSettings& s) {
-                                                           s.NumSplits = 1;
-                                                           s.Surrender = 2;
-                                                           s.DoubleDownAfterSplit = 0;
-                                                           s.DoubleDownSoft = 0;
-                                                           s.ResplitAces = 0;
-                                                       }),
-                      "Advantage: -00.52 (6 Decks)"},
-        // A shoe size the table does not offer reads the single-deck figures.
-        AdvantageCase{"UnofferedDeckCount", DefaultRules(3), "Advantage: 00.32 (3 Decks)"}),
+    ::testing::Values(AdvantageCase{"FreshRulesOneDeck", DefaultRules(1), "Advantage: 00.32 (1 Decks)"},
+                      AdvantageCase{"FreshRulesSixDecks", DefaultRules(6), "Advantage: -00.21 (6 Decks)"},
+                      AdvantageCase{"SixDecksTenOrElevenSoft17Surrender",
+                                    With(DefaultRules(6),
+                                         [](TableSettings& s) {
+                                             s.DoubleDown = 3;
+                                             s.HitSoft17 = 1;
+                                             s.Surrender = 2;
+                                         }),
+                                    "Advantage: -00.46 (6 Decks)"},
+                      // -0.34 + 0.14 + 0.04 + 0.14
+                      AdvantageCase{"FreshRulesTwoDecks", DefaultRules(2), "Advantage: -00.02 (2 Decks)"},
+                      // -0.5 + 0.14 + 0.05 + 0.14 - 1
+                      AdvantageCase{"FourDecksTiesLost",
+                                    With(DefaultRules(4), [](TableSettings& s) { s.PlayerLosesTie = 1; }),
+                                    "Advantage: -01.17 (4 Decks)"},
+                      // -0.57 - 0.06 - 0.28 + 0.09 - 0.2 + 0.14 + 0.17 + 0.22 + 0.2
+                      AdvantageCase{"EightDecksEveryOddRule",
+                                    With(DefaultRules(8),
+                                         [](TableSettings& s) {
+                                             s.NumSplits = 1;
+                                             s.DoubleDown = 2;
+                                             s.Surrender = 2;
+                                             s.DoubleDownAfterSplit = 0;
+                                             s.HitSoft17 = 1;
+                                             s.ResplitAces = 0;
+                                             s.DrawToSplitAce = 1;
+                                             s.SixCardPlayerWin = 1;
+                                             s.DoubleDownAnyNumber = 1;
+                                             s.DoubleDownSoft = 0;
+                                             s.PlayerBlackJackAutoWin = 1;
+                                         }),
+                                    "Advantage: -00.29 (8 Decks)"},
+                      // 0.01 + 0.02 + 0.14 + 0.03 + 0.14 + 0.17 + 0.22 + 0.14 + 0.2
+                      AdvantageCase{"OneDeckEveryGoodRule",
+                                    With(DefaultRules(1),
+                                         [](TableSettings& s) {
+                                             s.Surrender = 2;
+                                             s.DrawToSplitAce = 1;
+                                             s.SixCardPlayerWin = 1;
+                                             s.DoubleDownAnyNumber = 1;
+                                             s.PlayerBlackJackAutoWin = 1;
+                                         }),
+                                    "Advantage: 01.07 (1 Decks)"},
+                      // 0.01 - 0.02 - 0.14
+                      AdvantageCase{"OneDeckOneSplitTenOrElevenOnly",
+                                    With(DefaultRules(1),
+                                         [](TableSettings& s) {
+                                             s.NumSplits = 1;
+                                             s.DoubleDown = 3;
+                                             s.DoubleDownAfterSplit = 0;
+                                             s.DoubleDownSoft = 0;
+                                             s.ResplitAces = 0;
+                                         }),
+                                    "Advantage: -00.15 (1 Decks)"},
+                      // -0.55 - 0.06 + 0.09: splits once, late surrender, nothing else.
+                      AdvantageCase{"SixDecksBareWithSurrender",
+                                    With(DefaultRules(6),
+                                         [](TableSettings& s) {
+                                             s.NumSplits = 1;
+                                             s.Surrender = 2;
+                                             s.DoubleDownAfterSplit = 0;
+                                             s.DoubleDownSoft = 0;
+                                             s.ResplitAces = 0;
+                                         }),
+                                    "Advantage: -00.52 (6 Decks)"},
+                      // A shoe size the table does not offer reads the single-deck figures.
+                      AdvantageCase{"UnofferedDeckCount", DefaultRules(3), "Advantage: 00.32 (3 Decks)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HouseAdvantageTest, RulesOutsideTheFigureChangeNothing) {

@@ -14,11 +14,26 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::vector<std::string> kFreshRulesFile = {
-    "[House Rules]",          "SplitBase=2",         "NumSplits=4",           "DoubleDown=1",
-    "DealerPeeks=1",          "Surrender=1",         "SideBet=1",             "DoubleDownAfterSplit=1",
-    "DoubleDownSoft=1",       "DoubleDownAnyNumber=0", "HitSoft17=0",         "ResplitAces=1",
-    "DrawToSplitAce=0",       "SixCardPlayerWin=0",  "PlayerLosesTie=0",      "PlayerBlackJackAutoWin=0",
-    "DealerBlackJackAutoWin=0", "DealHoleCardFaceUp=0", "DealerNoHoleCard=0", "Insurance=1",
+    "[House Rules]",
+    "SplitBase=2",
+    "NumSplits=4",
+    "DoubleDown=1",
+    "DealerPeeks=1",
+    "Surrender=1",
+    "SideBet=1",
+    "DoubleDownAfterSplit=1",
+    "DoubleDownSoft=1",
+    "DoubleDownAnyNumber=0",
+    "HitSoft17=0",
+    "ResplitAces=1",
+    "DrawToSplitAce=0",
+    "SixCardPlayerWin=0",
+    "PlayerLosesTie=0",
+    "PlayerBlackJackAutoWin=0",
+    "DealerBlackJackAutoWin=0",
+    "DealHoleCardFaceUp=0",
+    "DealerNoHoleCard=0",
+    "Insurance=1",
 };
 
 struct HouseRulesBench : test::EditorFolder {
@@ -110,12 +125,13 @@ TEST_P(HouseRulesBadFileTest, EndsTheReadWithAReportAndKeepsTheLaterRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HouseRulesBadFileTest,
-    ::testing::Values(BadRuleCase{"PeeksNamingNoButton", "[House Rules]\r\nDealerPeeks=5\r\nInsurance=0\r\n", 380},
-                      BadRuleCase{"DoubleDownFour", "[House Rules]\r\nDoubleDown=4\r\nInsurance=0\r\n", 380},
-                      BadRuleCase{"NotANumber", "[House Rules]\r\nDealerPeeks=often\r\nInsurance=0\r\n", kTypeMismatch},
-                      BadRuleCase{"CheckBoxOfTwo", "[House Rules]\r\nDrawToSplitAce=2\r\nInsurance=0\r\n", 380},
-                      BadRuleCase{"UnusedKeyNotANumber", "[House Rules]\r\nDealHoleCardFaceUp=x\r\nInsurance=0\r\n",
-                                  kTypeMismatch}),
+    ::testing::Values(
+        BadRuleCase{"PeeksNamingNoButton", "[House Rules]\r\nDealerPeeks=5\r\nInsurance=0\r\n", 380},
+        BadRuleCase{"DoubleDownFour", "[House Rules]\r\nDoubleDown=4\r\nInsurance=0\r\n", 380},
+        BadRuleCase{"NotANumber", "[House Rules]\r\nDealerPeeks=often\r\nInsurance=0\r\n", kTypeMismatch},
+        BadRuleCase{"CheckBoxOfTwo", "[House Rules]\r\nDrawToSplitAce=2\r\nInsurance=0\r\n", 380},
+        BadRuleCase{"UnusedKeyNotANumber", "[House Rules]\r\nDealHoleCardFaceUp=x\r\nInsurance=0\r\n",
+                    kTypeMismatch}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HouseRulesEditorTest, OpenReadsTheFileAndRemembersIt) {

@@ -51,13 +51,15 @@ TEST(PlaySetsEditorTest, NoPlaySetShowsAnEmptyNameAndEmptiesTheFourChoices) {
 
 TEST(PlaySetsEditorTest, AFileTheSetNamesThatIsGoneIsWarnedAboutAndDropped) {
     PlaySetBench bench;
-    bench.app.Write("Data/Shoe.SET",
-                    "[Play Set]\r\nStrategy=\\DATA\\Multi Deck S17.SBS\r\nCountingSystem=\\DATA\\Hi-Lo.SBC\r\n"
-                    "HouseRules=\\DATA\\Gone Game.HRL\r\nGameOptions=\\DATA\\Six Deck Shoe.OPT\r\n");
+    bench.app.Write(
+        "Data/Shoe.SET",
+        "[Play Set]\r\nStrategy=\\DATA\\Multi Deck S17.SBS\r\nCountingSystem=\\DATA\\Hi-Lo.SBC\r\n"
+        "HouseRules=\\DATA\\Gone Game.HRL\r\nGameOptions=\\DATA\\Six Deck Shoe.OPT\r\n");
     bench.settings.PlaySet = bench.InApp("Data/Shoe.SET");
     const PlaySetControls shown = bench.editor.LoadValues();
     EXPECT_EQ(bench.Warnings(),
-              std::vector<std::string>{"Attention: Gone Game no longer exists.\r\nPlease select another set of House Rules."});
+              std::vector<std::string>{
+                  "Attention: Gone Game no longer exists.\r\nPlease select another set of House Rules."});
     EXPECT_EQ(shown.HouseRules, "None");
     EXPECT_EQ(shown.GameOptions, "Six Deck Shoe");
     EXPECT_EQ(shown.CountingSystem, "Hi-Lo");
@@ -88,7 +90,8 @@ TEST(PlaySetsEditorTest, AChosenFileThatIsGoneFailsTheCheckAndKeepsThePathsTaken
     controls.CountingSystem = "Vanished";
     EXPECT_FALSE(bench.editor.ValidatePlaySet(controls));
     EXPECT_EQ(bench.Warnings(),
-              std::vector<std::string>{"Attention: Vanished no longer exists.\r\nPlease select another Counting System."});
+              std::vector<std::string>{
+                  "Attention: Vanished no longer exists.\r\nPlease select another Counting System."});
     EXPECT_EQ(bench.settings.HouseRules, bench.InApp("Data/Six Deck Shoe.HRL"));
 }
 
@@ -119,7 +122,8 @@ TEST(PlaySetsEditorTest, SaveAsRefusesAListLeftAtNone) {
     controls.CountingSystem = "None";
     controls.GameOptions = "None";
     EXPECT_FALSE(bench.editor.ReadyToSave(controls));
-    EXPECT_EQ(bench.Warnings(), std::vector<std::string>{"Attention: Please select a Counting System from the list."});
+    EXPECT_EQ(bench.Warnings(),
+              std::vector<std::string>{"Attention: Please select a Counting System from the list."});
     EXPECT_TRUE(bench.editor.ReadyToSave(bench.Full()));
 }
 
@@ -127,9 +131,9 @@ TEST(PlaySetsEditorTest, SaveAsWritesTheFourKeysAndRemembersTheSet) {
     PlaySetBench bench;
     ASSERT_TRUE(bench.editor.SavePlaySet(bench.InApp("Data/Shoe Game.SET"), bench.Full()));
     EXPECT_EQ(bench.Lines("Data/Shoe Game.SET"),
-              (std::vector<std::string>{"[Play Set]", "Strategy=\\DATA\\Multi Deck S17.SBS",
-                                        "CountingSystem=\\DATA\\Hi-Lo.SBC", "HouseRules=\\DATA\\Six Deck Shoe.HRL",
-                                        "GameOptions=\\DATA\\Six Deck Shoe.OPT"}));
+              (std::vector<std::string>{
+                  "[Play Set]", "Strategy=\\DATA\\Multi Deck S17.SBS", "CountingSystem=\\DATA\\Hi-Lo.SBC",
+                  "HouseRules=\\DATA\\Six Deck Shoe.HRL", "GameOptions=\\DATA\\Six Deck Shoe.OPT"}));
     EXPECT_EQ(bench.files.MainSettings.GetSetting("Options", "PlaySet"), "\\DATA\\Shoe Game.SET");
     EXPECT_EQ(bench.editor.NameLine(), "Name: Shoe Game");
 }

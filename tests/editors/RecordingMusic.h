@@ -8,7 +8,7 @@ namespace fw::test {
 
 // Records the music commands ("stop", "file <path>", "random", "loop on"/"loop off").
 class RecordingMusic : public MusicCommands {
-public:
+  public:
     std::vector<std::string> calls;
     void StopMusic() override { calls.push_back("stop"); }
     int StartMusicFile(const std::string& path) override {

@@ -11,6 +11,7 @@
 #include "doubles/ScriptedPrompts.h"
 #include "doubles/SimpleDoubles.h"
 #include "editors/EditorFolder.h"
+#include "editors/RecordingMusic.h"
 #include "settings/FileHelpers.h"
 #include "settings/GameOptionsEditor.h"
 #include "settings/HouseRulesEditor.h"
@@ -19,7 +20,6 @@
 #include "settings/SettingsLoader.h"
 #include "training/CountingSystem.h"
 #include "training/StrategyTable.h"
-#include "editors/RecordingMusic.h"
 
 using namespace fw;
 namespace fs = std::filesystem;
@@ -29,7 +29,7 @@ namespace {
 const fs::path kShippedData = fs::path(FELTWISE_ASSETS) / "Data";
 
 class LoadingHooks : public SettingsLoadHooks {
-public:
+  public:
     std::vector<std::string> strategies, systems;
     void LoadStrategy(const std::string& path) override { strategies.push_back(path); }
     void LoadCountingSystem(const std::string& path) override { systems.push_back(path); }

@@ -15,7 +15,7 @@ using namespace fw;
 namespace {
 
 class frmGameOptionsTest : public test::EditorWindowFixture {
-protected:
+  protected:
     QtCardImages cards;
     int characterChoices = 0;
 
@@ -45,8 +45,9 @@ protected:
 
 TEST_F(frmGameOptionsTest, ShowsEveryOptionOfTheCurrentFile) {
     folder.app.Write("Sounds/Blue Room.mid", "MThd");
-    folder.app.Write("Data/MRV.DAT", "[Options]\r\nNumDecks=6\r\nDealSpeed=Normal\r\nTableMax=5000\r\n"
-                                     "MusicFile=\\Sounds\\Echoes.mid\r\nLetItRide=1\r\n");
+    folder.app.Write("Data/MRV.DAT",
+                     "[Options]\r\nNumDecks=6\r\nDealSpeed=Normal\r\nTableMax=5000\r\n"
+                     "MusicFile=\\Sounds\\Echoes.mid\r\nLetItRide=1\r\n");
     frmGameOptions window(nullptr, services, Ports());
     EXPECT_EQ(window.windowTitle(), "Game Options");
     EXPECT_EQ(Caption(window, "lblGameOptionName"), "Name: Current");
@@ -99,8 +100,9 @@ TEST_F(frmGameOptionsTest, ATableMaximumOverAThousandIsCutAndASecondOkSaves) {
     window.show();
     Type(window, "txtMax", "1500");
     Click(window, "cmdOK");
-    EXPECT_EQ(Informed(), std::vector<std::string>{
-                              "Attention: The Table Maximum can't be more than $1000.\r\nThis was changed to $1,000."});
+    EXPECT_EQ(Informed(),
+              std::vector<std::string>{
+                  "Attention: The Table Maximum can't be more than $1000.\r\nThis was changed to $1,000."});
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(Find<QLineEdit>(window, "txtMax").text(), "1000");
     Click(window, "cmdOK");

@@ -11,7 +11,7 @@ using namespace fw;
 namespace {
 
 class frmHouseRulesTest : public test::EditorWindowFixture {
-protected:
+  protected:
     int sideBetResets = 0;
     std::function<void()> resetSideBets = [this] { ++sideBetResets; };
 
@@ -36,10 +36,10 @@ TEST_F(frmHouseRulesTest, ShowsEveryRuleWithTheCurrentFileAndItsAdvantage) {
     EXPECT_EQ(window.findChild<QWidget*>("lblAdvantage")->toolTip(),
               "To see how this figure is calculated, see House Rules in Help.");
     const std::pair<const char*, const char*> buttons[] = {
-        {"optDoubleDown(1)", "Any Value"},      {"optDoubleDown(3)", "On 10 or 11"},
-        {"OptNumSplits(4)", "Four"},            {"optSplitBase(2)", "Based on Index"},
-        {"optDealerPeeks(0)", "Never"},         {"optDealerPeeks(2)", "Under Ace and 10"},
-        {"optSurrender(2)", "Late"},            {"OptSideBet(2)", "Super 7's"},
+        {"optDoubleDown(1)", "Any Value"}, {"optDoubleDown(3)", "On 10 or 11"},
+        {"OptNumSplits(4)", "Four"},       {"optSplitBase(2)", "Based on Index"},
+        {"optDealerPeeks(0)", "Never"},    {"optDealerPeeks(2)", "Under Ace and 10"},
+        {"optSurrender(2)", "Late"},       {"OptSideBet(2)", "Super 7's"},
         {"OptSideBet(3)", "Over/Under 13"}};
     for (const auto& [name, caption] : buttons) EXPECT_EQ(Option(window, name).text(), caption) << name;
     EXPECT_TRUE(Option(window, "optDoubleDown(1)").isChecked());
@@ -148,7 +148,8 @@ TEST_F(frmHouseRulesTest, TheHelpPictureLetsTheCharacterExplainTheAdvantage) {
     ASSERT_GE(character.calls.size(), 7u);
     EXPECT_EQ(character.calls[1], "Show");
     EXPECT_EQ(character.calls[2], "Play(Read)");
-    EXPECT_EQ(character.calls[3], "Speak(Changes in House Rules greatly affect the advantage you have over the House.  )");
+    EXPECT_EQ(character.calls[3],
+              "Speak(Changes in House Rules greatly affect the advantage you have over the House.  )");
     EXPECT_EQ(character.calls.back(), "Hide");
     EXPECT_EQ(guide.waits, 1);
 }

@@ -10,7 +10,7 @@ using namespace fw;
 namespace {
 
 class frmPlaySetsTest : public test::EditorWindowFixture {
-protected:
+  protected:
     int putToUse = 0;
     std::function<void()> reload = [this] { ++putToUse; };
 
@@ -39,10 +39,13 @@ TEST_F(frmPlaySetsTest, WithNoPlaySetEveryListShowsNone) {
 }
 
 TEST_F(frmPlaySetsTest, ADeletedFileIsWarnedAboutOnOpening) {
-    folder.app.Write("Data/Mine.SET", "[Play Set]\r\nHouseRules=\\DATA\\Gone.HRL\r\nGameOptions=\\DATA\\Shoe.OPT\r\n");
+    folder.app.Write("Data/Mine.SET",
+                     "[Play Set]\r\nHouseRules=\\DATA\\Gone.HRL\r\nGameOptions=\\DATA\\Shoe.OPT\r\n");
     settings.PlaySet = InApp("Data/Mine.SET");
     frmPlaySets window(nullptr, services, reload);
-    EXPECT_EQ(Informed(), std::vector<std::string>{"Attention: Gone no longer exists.\r\nPlease select another set of House Rules."});
+    EXPECT_EQ(Informed(),
+              std::vector<std::string>{
+                  "Attention: Gone no longer exists.\r\nPlease select another set of House Rules."});
     EXPECT_EQ(List(window, "cboHouseRules").currentText(), "None");
     EXPECT_EQ(List(window, "cboGameOptions").currentText(), "Shoe");
     EXPECT_EQ(Caption(window, "lblPlaySetName"), "Name: Mine");
@@ -68,7 +71,8 @@ TEST_F(frmPlaySetsTest, SaveAsNeedsEveryListAndThenWritesTheSet) {
     List(window, "cboGameOptions").setCurrentText("Shoe");
     List(window, "cboStrategy").setCurrentText("Multi Deck S17");
     Click(window, "cmdSave");
-    EXPECT_EQ(Informed(), std::vector<std::string>{"Attention: Please select a Counting System from the list."});
+    EXPECT_EQ(Informed(),
+              std::vector<std::string>{"Attention: Please select a Counting System from the list."});
     List(window, "cboCountingSystem").setCurrentText("Hi-Lo");
     AnswerFileDialog("Shoe Game");
     Click(window, "cmdSave");
@@ -79,8 +83,9 @@ TEST_F(frmPlaySetsTest, SaveAsNeedsEveryListAndThenWritesTheSet) {
 }
 
 TEST_F(frmPlaySetsTest, OpenShowsTheChosenSet) {
-    folder.app.Write("Data/Other.SET", "[Play Set]\r\nStrategy=\\DATA\\Multi Deck S17.SBS\r\n"
-                                       "CountingSystem=\\DATA\\Hi-Lo.SBC\r\n");
+    folder.app.Write("Data/Other.SET",
+                     "[Play Set]\r\nStrategy=\\DATA\\Multi Deck S17.SBS\r\n"
+                     "CountingSystem=\\DATA\\Hi-Lo.SBC\r\n");
     frmPlaySets window(nullptr, services, reload);
     window.show();
     AnswerFileDialog("Other.SET");

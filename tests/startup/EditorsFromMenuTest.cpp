@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 // A new player's app folder with the shipped data files, and the program started on it;
 // the editors are reached through the Options menu as the player reaches them.
 class EditorsFromMenu : public testing::Test {
-protected:
+  protected:
     EditorsFromMenu() {
         fs::create_directories(folder.Path() / "Data");
         for (const auto& entry : fs::directory_iterator(fs::path(FELTWISE_ASSETS) / "Data"))
@@ -92,7 +92,8 @@ TEST_F(EditorsFromMenu, SixDecksChosenInTheGameOptionsDealTheNextGame) {
 TEST_F(EditorsFromMenu, HouseRulesSavedUnderANewNameAreTheCurrentRules) {
     ASSERT_TRUE(app->Start());
     WhenModal([](QWidget& dialog) {
-        QTest::mouseClick(dialog.findChild<QRadioButton*>("optSurrender(2)"), Qt::LeftButton, {}, QPoint(4, 8));
+        QTest::mouseClick(dialog.findChild<QRadioButton*>("optSurrender(2)"), Qt::LeftButton, {},
+                          QPoint(4, 8));
         AnswerFileDialog("My Shoe Rules");
         Click(dialog, "cmdSave");
         Click(dialog, "cmdOK");
