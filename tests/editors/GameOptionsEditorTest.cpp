@@ -223,3 +223,46 @@ TEST(GameOptionsEditorTest, ClickingABackChangesTheTablesBackAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameOptionsEditorTest, SaveAsThenOpenGivesTheSameOptions) {
+    OptionsBench bench;
+    ASSERT_TRUE(bench.editor.LoadValues());
+    GameOptionsControls saved = bench.Shown();
+    saved.NumDecks = "4";
+    saved.DealSpeed = "Normal";
+    saved.ShufflePoint = "0 Cards Remaining";
+    saved.TableMin = "25";
+    saved.TableMax = "750";
+    saved.BetIncrement = "25";
+    saved.Sounds = 0;
+    saved.WinLoseSounds = 1;
+    saved.ToughHands = 1;
+    saved.ShowHandTotals = 0;
+    saved.Music = 0;
+    saved.MusicPause = 0;
+    saved.RandomizeTracks = 0;
+    saved.LetItRide = 1;
+    ASSERT_TRUE(bench.editor.SaveGameOptions(bench.InApp("Data/Round Trip.OPT"), saved));
+    bench.settings = TableSettings{};
+    ASSERT_TRUE(bench.editor.OpenGameOptions(bench.InApp("Data/Round Trip.OPT")));
+    const GameOptionsControls opened = bench.Shown();
+    EXPECT_EQ(opened.NumDecks, saved.NumDecks);
+    EXPECT_EQ(opened.DealSpeed, saved.DealSpeed);
+    EXPECT_EQ(opened.ShufflePoint, saved.ShufflePoint);
+    EXPECT_EQ(opened.TableMin, saved.TableMin);
+    EXPECT_EQ(opened.TableMax, saved.TableMax);
+    EXPECT_EQ(opened.BetIncrement, saved.BetIncrement);
+    EXPECT_EQ(opened.Sounds, saved.Sounds);
+    EXPECT_EQ(opened.WinLoseSounds, saved.WinLoseSounds);
+    EXPECT_EQ(opened.ToughHands, saved.ToughHands);
+    EXPECT_EQ(opened.ShowHandTotals, saved.ShowHandTotals);
+    EXPECT_EQ(opened.Music, saved.Music);
+    EXPECT_EQ(opened.MusicPause, saved.MusicPause);
+    EXPECT_EQ(opened.RandomizeTracks, saved.RandomizeTracks);
+    EXPECT_EQ(opened.LetItRide, saved.LetItRide);
+    EXPECT_EQ(bench.settings.MusicFile, bench.InApp("Sounds/Echoes.mid"));
+}
+
+}  // namespace

@@ -167,3 +167,21 @@ TEST(HouseRulesEditorTest, ARefusedWriteLeavesTheRecordAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HouseRulesEditorTest, SaveAsThenOpenGivesTheSameRules) {
+    HouseRulesBench bench;
+    ASSERT_TRUE(bench.editor.LoadValues());
+    HouseRulesControls saved = bench.Controls();
+    saved.Frames = {2, 3, 1, 0, 2, 3};
+    saved.Checks = {0, 0, 1, 1, 0, 1, 1, 0, 1, 0};
+    ASSERT_TRUE(bench.editor.SaveHouseRules(bench.InApp("Data/Round Trip.HRL"), saved));
+    bench.settings = TableSettings{};
+    ASSERT_TRUE(bench.editor.OpenHouseRules(bench.InApp("Data/Round Trip.HRL")));
+    const HouseRulesControls opened = bench.Controls();
+    EXPECT_EQ(opened.Frames, saved.Frames);
+    EXPECT_EQ(opened.Checks, saved.Checks);
+}
+
+}  // namespace
