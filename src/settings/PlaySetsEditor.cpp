@@ -53,23 +53,19 @@ PlaySetControls PlaySetsEditor::LoadValues() {
         TableSettings& s = settings_;
         files_.PlaySetFile.Init(s.PlaySet);
         ShowName();
-        std::string houseRules, gameOptions, counting, strategy;
-        // With no play set, or one that cannot be read, no file is chosen.
-        if (!s.PlaySet.empty()) {
-            IgnoringErrors([&] {
-                auto read = [&](const char* key) {
-                    return files_.AbsolutePath(files_.PlaySetFile.GetSetting(kPlaySetSection, key, ""));
-                };
-                houseRules = read(PlaySetKeys::HouseRules);
-                gameOptions = read(PlaySetKeys::GameOptions);
-                counting = read(PlaySetKeys::CountingSystem);
-                strategy = read(PlaySetKeys::Strategy);
-            });
-        }
-        s.HouseRules = houseRules;
-        s.GameOptions = gameOptions;
-        s.CountingSystem = counting;
-        s.BasicStrategy = strategy;
+        // With no play set, or one that cannot be read, no file is chosen; a path that
+        // would leave the app folder chooses none either.
+        auto read = [&](const char* key) {
+            std::string path;
+            if (!s.PlaySet.empty())
+                IgnoringErrors(
+                    [&] { path = files_.AbsolutePath(files_.PlaySetFile.GetSetting(kPlaySetSection, key, "")); });
+            return path;
+        };
+        s.HouseRules = read(PlaySetKeys::HouseRules);
+        s.GameOptions = read(PlaySetKeys::GameOptions);
+        s.CountingSystem = read(PlaySetKeys::CountingSystem);
+        s.BasicStrategy = read(PlaySetKeys::Strategy);
         WarnIfGone(s.HouseRules, kHouseRulesLine);
         WarnIfGone(s.GameOptions, kGameOptionsLine);
         WarnIfGone(s.CountingSystem, kCountingLine);

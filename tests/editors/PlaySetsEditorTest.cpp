@@ -160,3 +160,19 @@ TEST(PlaySetsEditorTest, OpenShowsTheSetAndStoresItInItsOwnSpelling) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlaySetsEditorTest, APathLeavingTheAppFolderChoosesNoFileAndKeepsTheOthers) {
+    PlaySetBench bench;
+    bench.app.Write("Data/Odd.SET",
+                    "[Play Set]\r\nStrategy=\\..\\..\\elsewhere\\Stolen.SBS\r\nCountingSystem=\\DATA\\Hi-Lo.SBC\r\n");
+    bench.settings.PlaySet = bench.InApp("Data/Odd.SET");
+    const PlaySetControls shown = bench.editor.LoadValues();
+    EXPECT_EQ(shown.Strategy, "None");
+    EXPECT_EQ(shown.CountingSystem, "Hi-Lo");
+    EXPECT_EQ(bench.settings.BasicStrategy, "");
+    EXPECT_TRUE(bench.errors.reports.empty());
+}
+
+}  // namespace
