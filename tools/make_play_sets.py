@@ -10,6 +10,10 @@ or a ten, double on any first two cards (soft hands too), split to four hands (t
 splits), no resplitting of aces, one card to each split ace, blackjack pays 3 to 2,
 insurance offered, no side bet. The games differ in deck count, the dealer's soft 17,
 doubling after a split, late surrender and how deep the dealer deals.
+
+A game no shipped chart fits (the dealer hitting soft 17 changes a few plays of the 1- and
+2-deck charts) gets its rules and options but no play set: the player pairs them with a
+strategy of their own.
 """
 import os
 import sys
@@ -21,6 +25,8 @@ GAMES = [
     ("Double Deck S17 DAS", 2, False, True, False, "1/3 Cards Remaining", 10, 1000, "Double Deck"),
     ("Single Deck S17 DAS", 1, False, True, False, "1/2 Cards Remaining", 5, 500, "Single Deck"),
     ("Single Deck S17 No DAS", 1, False, False, False, "1/2 Cards Remaining", 5, 500, "Single Deck No DAS"),
+    ("Double Deck H17 DAS", 2, True, True, False, "1/3 Cards Remaining", 10, 1000, None),
+    ("Single Deck H17 No DAS", 1, True, False, False, "1/2 Cards Remaining", 5, 500, None),
 ]
 
 COUNT = "Hi-Lo"
@@ -65,10 +71,12 @@ def write(path, sections):
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets", "Data")
     for title, decks, h17, das, surrender, shuffle_point, table_min, table_max, strategy in GAMES:
-        if not os.path.exists(os.path.join(folder, strategy + ".SBS")):
-            sys.exit("missing strategy chart: %s.SBS" % strategy)
         write(os.path.join(folder, title + ".HRL"), house_rules(h17, das, surrender))
         write(os.path.join(folder, title + ".OPT"), game_options(decks, shuffle_point, table_min, table_max))
+        if strategy is None:
+            continue
+        if not os.path.exists(os.path.join(folder, strategy + ".SBS")):
+            sys.exit("missing strategy chart: %s.SBS" % strategy)
         write(os.path.join(folder, title + ".SET"), play_set(title, strategy))
 
 

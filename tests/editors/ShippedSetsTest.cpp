@@ -54,6 +54,12 @@ const ShippedGame kGames[] = {
     {"Single Deck S17 No DAS", 1, 0, 0, 1, "Single Deck No DAS"},
 };
 
+// Games no shipped chart fits: their rules and options ship without a play set.
+const ShippedGame kGamesWithoutSet[] = {
+    {"Double Deck H17 DAS", 2, 1, 1, 1, nullptr},
+    {"Single Deck H17 No DAS", 1, 1, 0, 1, nullptr},
+};
+
 // An app folder holding a copy of the shipped data files.
 struct ShippedFolder : test::EditorFolder {
     test::ScriptedPrompts prompts;
@@ -113,7 +119,9 @@ TEST_P(ShippedSetTest, PutToUseItLoadsItsRulesOptionsStrategyAndCount) {
     EXPECT_NO_THROW(count.Load(countFile));
 }
 
-TEST_P(ShippedSetTest, TheEditorsReadItsFilesWithoutComplaint) {
+class ShippedRulesTest : public ::testing::TestWithParam<ShippedGame> {};
+
+TEST_P(ShippedRulesTest, TheEditorsReadItsFilesWithoutComplaint) {
     const ShippedGame& game = GetParam();
     ShippedFolder folder;
     folder.settings.HouseRules = folder.InApp(std::string("Data/") + game.title + ".HRL");
@@ -124,18 +132,25 @@ TEST_P(ShippedSetTest, TheEditorsReadItsFilesWithoutComplaint) {
     EXPECT_TRUE(options.LoadValues());
     EXPECT_TRUE(folder.errors.reports.empty());
     EXPECT_EQ(folder.settings.NumDecks, game.decks);
+    EXPECT_EQ(folder.settings.HitSoft17, game.hitSoft17);
+    EXPECT_EQ(folder.settings.DoubleDownAfterSplit, game.doubleAfterSplit);
+    EXPECT_EQ(folder.settings.Surrender, game.surrender);
     // The editor writes back what it read, key for key.
     const std::string before = folder.Read(std::string("Data/") + game.title + ".HRL");
     ASSERT_TRUE(rules.SaveValues(HouseRulesControls::From(folder.settings)));
     EXPECT_EQ(folder.Read(std::string("Data/") + game.title + ".HRL"), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ShippedSetTest, ::testing::ValuesIn(kGames), [](const auto& info) {
+std::string TestName(const ::testing::TestParamInfo<ShippedGame>& info) {
     std::string name;
     for (char c : std::string(info.param.title))
         if (std::isalnum(static_cast<unsigned char>(c))) name += c;
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ShippedSetTest, ::testing::ValuesIn(kGames), TestName);
+INSTANTIATE_TEST_SUITE_P(Games, ShippedRulesTest, ::testing::ValuesIn(kGames), TestName);
+INSTANTIATE_TEST_SUITE_P(GamesWithoutSet, ShippedRulesTest, ::testing::ValuesIn(kGamesWithoutSet), TestName);
 
 TEST(ShippedSets, EveryShippedPlaySetIsOneOfTheGamesAbove) {
     std::vector<std::string> shipped;
