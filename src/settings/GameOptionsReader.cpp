@@ -41,27 +41,27 @@ void PutCardBackToUse(Context& c) {
 
 // In the order the start-up load reads them.
 constexpr std::array<OptionKey, 19> kOptionKeys = {{
-    {"NumDecks",
+    {OptionKeys::NumDecks,
      [](Context& c, const char* k) {
          c.s.NumDecks = SupportedDeckCount(c.options.Int16(
              k, OptionDefaults::NumDecks, OptionRanges::LowestDecks, OptionRanges::HighestDecks));
      },
      false},
-    {"NumPlayers",
+    {OptionKeys::NumPlayers,
      [](Context& c, const char* k) {
          c.s.NumPlayers = c.options.Int16(k, OptionDefaults::NumPlayers, OptionRanges::LowestPlayers,
                                           OptionRanges::HighestPlayers);
      },
      false},
-    {"DealSpeed",
+    {OptionKeys::DealSpeed,
      [](Context& c, const char* k) { c.s.DealSpeed = c.options.Text(k, OptionDefaults::DealSpeed); }, false},
-    {"TableMin",
+    {OptionKeys::TableMin,
      [](Context& c, const char* k) {
          c.s.TableMin =
              c.options.Int32(k, OptionDefaults::TableMin, OptionRanges::LowestBet, OptionRanges::HighestBet);
      },
      false},
-    {"TableMax",
+    {OptionKeys::TableMax,
      [](Context& c, const char* k) {
          c.s.TableMax = c.editor
                             ? std::min(c.options.Int32(k, OptionDefaults::HighestTableMax,
@@ -71,84 +71,84 @@ constexpr std::array<OptionKey, 19> kOptionKeys = {{
                                               OptionRanges::HighestBet);
      },
      false},
-    {"BetIncrement",
+    {OptionKeys::BetIncrement,
      [](Context& c, const char* k) {
          c.s.BetIncrement = c.options.Int16(k, OptionDefaults::BetIncrement, OptionRanges::LowestIncrement,
                                             OptionRanges::HighestIncrement);
      },
      false},
-    {"LoggingMode",
+    {OptionKeys::LoggingMode,
      [](Context& c, const char* k) {
          c.s.LoggingMode = c.options.YesNoWords(k, OptionDefaults::LoggingMode);
      },
      true},
-    {"Sounds",
+    {OptionKeys::Sounds,
      [](Context& c, const char* k) {
          c.s.Sounds =
              c.options.Int16(k, OptionDefaults::Sounds, OptionRanges::Unchecked, OptionRanges::Checked);
      },
      false},
-    {"WinLoseSounds",
+    {OptionKeys::WinLoseSounds,
      [](Context& c, const char* k) {
          c.s.WinLoseSounds = c.options.Int16(k, OptionDefaults::WinLoseSounds, OptionRanges::Unchecked,
                                              OptionRanges::Checked);
      },
      false},
-    {"Music",
+    {OptionKeys::Music,
      [](Context& c, const char* k) {
          c.s.Music =
              c.options.Int16(k, OptionDefaults::Music, OptionRanges::Unchecked, OptionRanges::Checked);
      },
      false},
-    {"RandomizeTracks",
+    {OptionKeys::RandomizeTracks,
      [](Context& c, const char* k) {
          c.s.RandomizeTracks = c.options.Int16(k, OptionDefaults::RandomizeTracks, OptionRanges::Unchecked,
                                                OptionRanges::Checked);
      },
      false},
-    {"MusicFile",
+    {OptionKeys::MusicFile,
      [](Context& c, const char* k) {
          c.s.MusicFile = c.files.AbsolutePath(c.options.Text(k, OptionDefaults::MusicFile));
      },
      false},
-    {"MusicVolume",
+    {OptionKeys::MusicVolume,
      [](Context& c, const char* k) {
          c.s.MusicVolume = c.options.Int32(k, OptionDefaults::MusicVolume);
          // 0 leaves the system's volume alone.
          if (c.s.MusicVolume != 0) SetMidiVolume(c.sounds, c.s.MusicVolume);
      },
      false},
-    {"MusicPause",
+    {OptionKeys::MusicPause,
      [](Context& c, const char* k) {
          c.s.MusicPause =
              c.options.Int16(k, OptionDefaults::MusicPause, OptionRanges::Unchecked, OptionRanges::Checked);
      },
      false},
-    {"DeckBack",
+    {OptionKeys::DeckBack,
      [](Context& c, const char* k) {
          c.s.DeckBack =
              c.options.Int16(k, OptionDefaults::DeckBack, OptionRanges::FirstBack, OptionRanges::LastBack);
          if (c.editor) PutCardBackToUse(c);
      },
      false},
-    {"ToughHands",
+    {OptionKeys::ToughHands,
      [](Context& c, const char* k) {
          c.s.ToughHands =
              c.options.Int16(k, OptionDefaults::ToughHands, OptionRanges::Unchecked, OptionRanges::Checked);
      },
      false},
-    {"ShufflePointText",
+    {OptionKeys::ShufflePointText,
      [](Context& c, const char* k) {
          c.s.ShufflePointText = c.options.Text(k, OptionDefaults::ShufflePointText);
      },
      false},
-    {"ShowHandTotals",
+    {OptionKeys::ShowHandTotals,
      [](Context& c, const char* k) {
          c.s.ShowHandTotals = c.options.Int16(k, OptionDefaults::ShowHandTotals, OptionRanges::Unchecked,
                                               OptionRanges::Checked);
      },
      false},
-    {"LetItRide",
+    {OptionKeys::LetItRide,
      [](Context& c, const char* k) {
          c.s.LetItRide =
              c.options.Int16(k, OptionDefaults::LetItRide, OptionRanges::Unchecked, OptionRanges::Checked);

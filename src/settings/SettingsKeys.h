@@ -41,9 +41,41 @@ inline constexpr std::array<RuleKey, 10> kPlayRuleKeys = {{
     {"Insurance", &TableSettings::Insurance, 1, 0, 1},
 }};
 
+// The side-bet key as the house-rules editor writes it; reads match it to "Sidebet".
+inline constexpr const char* kSideBetWrittenKey = "SideBet";
+// Kept in every rules file the editor writes, always 0: no rule uses them.
+inline constexpr const char* kDealerBlackJackAutoWinKey = "DealerBlackJackAutoWin";
+inline constexpr const char* kDealHoleCardFaceUpKey = "DealHoleCardFaceUp";
+inline constexpr const char* kDealerNoHoleCardKey = "DealerNoHoleCard";
+
 inline constexpr const char* kHouseRulesSection = "House Rules";
+inline constexpr const char* kPlaySetSection = "Play Set";
 inline constexpr const char* kOptionsSection = "Options";
 inline constexpr const char* kMessagesSection = "Messages";
+
+// The keys of [Options] in a game-options file (or the main settings file).
+namespace OptionKeys {
+inline constexpr const char* NumDecks = "NumDecks";
+inline constexpr const char* NumPlayers = "NumPlayers";
+inline constexpr const char* DealSpeed = "DealSpeed";
+inline constexpr const char* TableMin = "TableMin";
+inline constexpr const char* TableMax = "TableMax";
+inline constexpr const char* BetIncrement = "BetIncrement";
+inline constexpr const char* LoggingMode = "LoggingMode";
+inline constexpr const char* Sounds = "Sounds";
+inline constexpr const char* WinLoseSounds = "WinLoseSounds";
+inline constexpr const char* Music = "Music";
+inline constexpr const char* RandomizeTracks = "RandomizeTracks";
+inline constexpr const char* MusicFile = "MusicFile";
+inline constexpr const char* MusicVolume = "MusicVolume";
+inline constexpr const char* MusicPause = "MusicPause";
+inline constexpr const char* DeckBack = "DeckBack";
+inline constexpr const char* ToughHands = "ToughHands";
+inline constexpr const char* ShufflePointText = "ShufflePointText";
+inline constexpr const char* ShowHandTotals = "ShowHandTotals";
+inline constexpr const char* LetItRide = "LetItRide";
+inline constexpr const char* UseWizard = "UseWizard";
+}  // namespace OptionKeys
 
 // [Options] of a game-options file (or the main settings file), in the order they are read.
 namespace OptionDefaults {
@@ -81,6 +113,23 @@ inline constexpr std::int16_t Unchecked = 0, Checked = 1;
 inline constexpr std::int16_t NoCharacter = 0, LastCharacter = 4;
 inline constexpr std::int32_t LowestColor = 0, HighestColor = 0xFFFFFF;
 }  // namespace OptionRanges
+// The keys of [Play Set] in a play-set file, and the [Options] keys of the main settings
+// file that name the current files.
+namespace PlaySetKeys {
+inline constexpr const char* Strategy = "Strategy";
+inline constexpr const char* CountingSystem = "CountingSystem";
+inline constexpr const char* HouseRules = "HouseRules";
+inline constexpr const char* GameOptions = "GameOptions";
+}  // namespace PlaySetKeys
+namespace MainKeys {
+inline constexpr const char* TrainingMode = "TrainingMode";
+inline constexpr const char* BasicStrategy = "BasicStrategy";
+inline constexpr const char* HouseRules = "HouseRules";
+inline constexpr const char* GameOptions = "GameOptions";
+inline constexpr const char* CountingMode = "CountingMode";
+inline constexpr const char* CountingSystem = "CountingSystem";
+inline constexpr const char* PlaySet = "PlaySet";
+}  // namespace MainKeys
 
 // [Options] of the main settings file that only it holds.
 namespace MainDefaults {

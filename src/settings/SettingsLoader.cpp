@@ -61,22 +61,22 @@ void SettingsLoader::ReadMainOptions() {
     const SectionReader main(files_.MainSettings, kOptionsSection, &problems_);
     bool strategyShipped = false;
     Step([&] { strategyShipped = FileExists(files_.AbsolutePath(MainDefaults::BasicStrategy)); });
-    Step([&] { s.TrainingMode = main.TrueFalse("TrainingMode", strategyShipped); });
+    Step([&] { s.TrainingMode = main.TrueFalse(MainKeys::TrainingMode, strategyShipped); });
     Step([&] {
         s.BasicStrategy = files_.AbsolutePath(
-            main.Text("BasicStrategy", strategyShipped ? MainDefaults::BasicStrategy : ""));
+            main.Text(MainKeys::BasicStrategy, strategyShipped ? MainDefaults::BasicStrategy : ""));
     });
     Step([&] {
         s.AgentChar = main.Int16("AgentChar", MainDefaults::AgentChar, OptionRanges::NoCharacter,
                                  OptionRanges::LastCharacter);
     });
     Step([&] { s.AgentOn = s.AgentChar != 0 ? 1 : 0; });
-    Step([&] { s.HouseRules = files_.AbsolutePath(main.Text("HouseRules", "")); });
-    Step([&] { s.GameOptions = files_.AbsolutePath(main.Text("GameOptions", "")); });
-    Step([&] { s.CountingMode = main.TrueFalse("CountingMode", MainDefaults::CountingMode); });
-    Step([&] { s.CountingSystem = files_.AbsolutePath(main.Text("CountingSystem", "")); });
+    Step([&] { s.HouseRules = files_.AbsolutePath(main.Text(MainKeys::HouseRules, "")); });
+    Step([&] { s.GameOptions = files_.AbsolutePath(main.Text(MainKeys::GameOptions, "")); });
+    Step([&] { s.CountingMode = main.TrueFalse(MainKeys::CountingMode, MainDefaults::CountingMode); });
+    Step([&] { s.CountingSystem = files_.AbsolutePath(main.Text(MainKeys::CountingSystem, "")); });
     Step([&] { s.Debug = main.YesNoWords("Debug", MainDefaults::Debug); });
-    Step([&] { s.PlaySet = files_.AbsolutePath(main.Text("PlaySet", "")); });
+    Step([&] { s.PlaySet = files_.AbsolutePath(main.Text(MainKeys::PlaySet, "")); });
 }
 
 void SettingsLoader::ApplyColours() {

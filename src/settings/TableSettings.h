@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct TableSettings {
     std::string ShufflePointText;
     std::int16_t ShowHandTotals = 0;
     std::int16_t LetItRide = 0;
+    // The character's voice level (0 to 100) the options dialog last set; kept for the
+    // run only, unset until then (full volume).
+    std::optional<std::int16_t> VoiceVolume;
 
     // House rules, [House Rules].
     std::int16_t SplitBase = 0;

@@ -6,6 +6,11 @@
 #include "engine/RoundEngine.h"
 #include "players/BankContext.h"
 #include "players/frmBank.h"
+#include "settings/EditorServices.h"
+#include "settings/SettingsLoader.h"
+#include "settings/frmGameOptions.h"
+#include "settings/frmHouseRules.h"
+#include "settings/frmPlaySets.h"
 #include "shell/AppServices.h"
 #include "shell/EngineTableGame.h"
 #include "shell/MainMenu.h"
@@ -15,6 +20,7 @@
 #include "shell/frmHelp.h"
 #include "shell/frmMain.h"
 #include "table/ScreenColors.h"
+#include "table/TableWidget.h"
 #include "table/frmColorPicker.h"
 #include "training/ErrorLogging.h"
 #include "training/frmCardCounting.h"
@@ -41,6 +47,9 @@ void MenuCommands::Wire() {
     menu.Connect("mnuErrorLoggingItem(0)", [this] { ErrorLogging(table_.Training()).StartLogging(); });
     menu.Connect("mnuErrorLoggingItem(1)", [this] { ShowErrorLog(); });
     menu.Connect("mnuErrorLoggingItem(2)", [this] { ErrorLogging(table_.Training()).StopLogging(); });
+    menu.Connect("mnuOptionsItem(0)", [this] { ShowHouseRules(); });
+    menu.Connect("mnuOptionsItem(1)", [this] { ShowGameOptions(); });
+    menu.Connect("mnuOptionsItem(2)", [this] { ShowPlaySets(); });
     menu.Connect("mnuHelpItem(0)", [this] { ShowHelp(); });
     menu.Connect("mnuHelpItem(1)", [this] { ShowAbout(); });
     app_.window->SetHelpHandler([this] { ShowHelp(); });
@@ -52,6 +61,29 @@ void MenuCommands::ShowBank() {
     BankContext bank{app_.files.Paths(), app_.files.MainSettings, app_.files.GamblerFile, app_.money, app_.settings,
                      app_.Messages(),    app_.locale,            table_.Game(),          app_.guide};
     frmBank(app_.window.get(), bank).exec();
+}
+
+void MenuCommands::ShowHouseRules() {
+    if (app_.guide.CharacterBusy()) return;
+    EditorServices services{app_.settings, app_.files, app_.Messages(), app_.guide};
+    frmHouseRules(app_.window.get(), services, table_.Table().tableView(), [this] {
+        table_.Engine().ResetSideBetDisplay();
+    }).exec();
+}
+
+void MenuCommands::ShowGameOptions() {
+    if (app_.guide.CharacterBusy()) return;
+    EditorServices services{app_.settings, app_.files, app_.Messages(), app_.guide};
+    frmGameOptions(app_.window.get(), services, {app_.sounds, app_.cardImages, app_.music, {}}).exec();
+}
+
+void MenuCommands::ShowPlaySets() {
+    if (app_.guide.CharacterBusy()) return;
+    EditorServices services{app_.settings, app_.files, app_.Messages(), app_.guide};
+    frmPlaySets(app_.window.get(), services, [this] {
+        table_.Loader().LoadRulesAndOptions();
+        NewGame();
+    }).exec();
 }
 
 void MenuCommands::ShowAbout() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 
+
 namespace fw {
 
 struct AppServices;
@@ -23,11 +24,15 @@ public:
     void ShowStrategies();
     void ShowCountingSystems();
     void ShowErrorLog();
+    void ShowHouseRules();
+    void ShowGameOptions();
+    void ShowPlaySets();
 
 private:
     AppServices& app_;
     TableAssembly& table_;
     QPointer<frmHelp> help_;
+    // What the options dialog's music switch drives until the music player is wired.
 };
 
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Music.h"
+#include "core/MusicCommands.h"
 
 namespace fw {
 
@@ -19,7 +20,7 @@ struct TableSettings;
 // Sounds folder in random order, each once before the list is refilled. Drives the
 // music device through the Sounds port and checks once a second (tmrMidiLoop) whether
 // the track has ended. No music starts while a guided tour runs.
-class MusicPlayer : public Music {
+class MusicPlayer : public Music, public MusicCommands {
 public:
     // findTracks: the full paths of the music files of the Sounds folder ("*.mid"),
     // used to refill the track list (settings.MusicTracks) when it runs empty.
@@ -30,11 +31,11 @@ public:
 
     // Stops and closes the device, then opens and plays the file; the device's result
     // of the play (0 = success). Does nothing and returns 0 while a tour runs.
-    int StartMusicFile(const std::string& path);
+    int StartMusicFile(const std::string& path) override;
     // Plays a randomly chosen entry of the track list and removes it. A file the device
     // refuses stays in the list and another entry is tried; when only refused files are
     // left, the list is refilled once.
-    void StartRandomTrack();
+    void StartRandomTrack() override;
     void PauseMusic() override;
     void ResumeMusic() override;
     // Stops the loop timer, then stops and closes the device.
@@ -49,7 +50,7 @@ public:
     // Random tracks when RandomizeTracks is checked, else MusicFile; then the loop runs.
     void StartChosenMusic();
     // tmrMidiLoop: runs once a second while enabled.
-    void SetLoopEnabled(bool enabled);
+    void SetLoopEnabled(bool enabled) override;
     bool LoopEnabled() const;
 
 private:

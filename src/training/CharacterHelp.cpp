@@ -10,8 +10,13 @@ namespace fw {
 
 void CharacterHelp::Explain(TrainingContext& context, const std::string& label, const WindowFrame& frame,
                             Placement placement, std::span<const char* const> lines) {
+    Explain(context.guide, label, frame, placement, lines);
+}
+
+void CharacterHelp::Explain(Guide& guide, const std::string& label, const WindowFrame& frame, Placement placement,
+                            std::span<const char* const> lines) {
     Guarded(label, [&] {
-        Character* character = context.guide.CurrentCharacter();
+        Character* character = guide.CurrentCharacter();
         if (!character) return;
         const double centreX = frame.left + frame.width / 2.0;
         const double left = placement == Placement::Centred ? centreX - character->Width() / 2.0
@@ -22,7 +27,7 @@ void CharacterHelp::Explain(TrainingContext& context, const std::string& label, 
         character->Play("Read");
         for (const char* line : lines) character->Speak(line);
         character->Hide();
-        context.guide.WaitForWizard();
+        guide.WaitForWizard();
     });
 }
 

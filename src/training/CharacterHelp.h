@@ -4,6 +4,7 @@
 
 namespace fw {
 
+class Guide;
 struct TrainingContext;
 
 // A window's place on the screen, in pixels.
@@ -25,6 +26,8 @@ public:
     // Failures are reported under the label; nothing happens without a character.
     static void Explain(TrainingContext& context, const std::string& label, const WindowFrame& frame,
                         Placement placement, std::span<const char* const> lines);
+    static void Explain(Guide& guide, const std::string& label, const WindowFrame& frame, Placement placement,
+                        std::span<const char* const> lines);
 };
 
 }  // namespace fw

@@ -38,6 +38,11 @@ void ShadowLabel::setFontPixels(int pixels, bool bold) {
     update();
 }
 
+void ShadowLabel::setWordWrap(bool wrap) {
+    m_wordWrap = wrap;
+    update();
+}
+
 QSize ShadowLabel::sizeHint() const {
     const QFontMetrics metrics(font());
     return {metrics.horizontalAdvance(m_text) + 1, metrics.height() + 1};
@@ -48,10 +53,11 @@ void ShadowLabel::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font());
     const QRect area = rect().adjusted(0, 0, -1, -1);
+    const int flags = static_cast<int>(m_alignment) | (m_wordWrap ? Qt::TextWordWrap : 0);
     painter.setPen(kShadowColour);
-    painter.drawText(area.translated(1, 1), static_cast<int>(m_alignment), m_text);
+    painter.drawText(area.translated(1, 1), flags, m_text);
     painter.setPen(m_colour);
-    painter.drawText(area, static_cast<int>(m_alignment), m_text);
+    painter.drawText(area, flags, m_text);
 }
 
 // A label takes its own clicks: what lies beneath it never sees them.

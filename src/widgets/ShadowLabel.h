@@ -22,6 +22,8 @@ public:
     void setColour(const QColor& colour);
     Qt::Alignment alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment);
+    // Long texts break between words onto the next lines of the label's area.
+    void setWordWrap(bool wrap);
     // Font size in pixels; Liberation Sans stands in for the layouts' Arial.
     void setFontPixels(int pixels, bool bold = false);
 
@@ -39,6 +41,7 @@ private:
     QString m_text;
     QColor m_colour;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_wordWrap = false;
 };
 
 }  // namespace fw
