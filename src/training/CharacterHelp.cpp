@@ -1,17 +1,26 @@
 #include "training/CharacterHelp.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/Character.h"
 #include "core/Guarded.h"
+#include "core/Guide.h"
 #include "training/TrainingContext.h"
 
 namespace fw {
 
 void CharacterHelp::Explain(TrainingContext& context, const std::string& label, const WindowFrame& frame,
                             Placement placement, std::span<const char* const> lines) {
+    std::vector<HelpStep> script{HelpStep::Animate("Read")};
+    for (const char* line : lines) script.push_back(HelpStep::Say(line));
+    Explain(context.guide, label, frame, placement, script);
+}
+
+void CharacterHelp::Explain(Guide& guide, const std::string& label, const WindowFrame& frame, Placement placement,
+                            std::span<const HelpStep> script) {
     Guarded(label, [&] {
-        Character* character = context.guide.CurrentCharacter();
+        Character* character = guide.CurrentCharacter();
         if (!character) return;
         const double centreX = frame.left + frame.width / 2.0;
         const double left = placement == Placement::Centred ? centreX - character->Width() / 2.0
@@ -19,10 +28,12 @@ void CharacterHelp::Explain(TrainingContext& context, const std::string& label, 
         const double top = frame.top + frame.height / 2.0 - character->Height() / 2.0;
         character->MoveTo(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
         character->Show();
-        character->Play("Read");
-        for (const char* line : lines) character->Speak(line);
+        for (const HelpStep& step : script) {
+            if (step.kind == HelpStep::Kind::Play) character->Play(step.text);
+            else character->Speak(step.text);
+        }
         character->Hide();
-        context.guide.WaitForWizard();
+        guide.WaitForWizard();
     });
 }
 
