@@ -83,14 +83,6 @@ void StrategyDrills::DrawHand() const {
     }
 }
 
-void StrategyDrills::Paint() const {
-    if (waitingForFirstDeal_) return;
-    IgnoringErrors([&] {
-        if (clearFelt_) clearFelt_();
-        DrawHand();
-    });
-}
-
 StrategyDrills::Outcome StrategyDrills::DealFirst() {
     return Guarded("frmDrills.cmdAction_Click", [&] {
         if (!waitingForFirstDeal_) return Outcome::Stays;

@@ -43,8 +43,6 @@ public:
     Outcome DealFirst();
     // A play button or key: "H", "S", "D", "P" or "R". Ignored before the first deal.
     Outcome Answer(std::string_view play);
-    // Draws the current situation again (the felt's repaint); nothing before the first deal.
-    void Paint() const;
 
     // The window's texts.
     std::string CurrentStrategy() const;

@@ -306,12 +306,3 @@ TEST_F(StrategyDrillsTest, TheTablesHandsDecideTheSplitLimit) {
               "You must Hit a Pair of 8's with a 10 showing.\r\nYou'd normally split this pair of 8's regardless of "
               "what the dealer is showing.");
 }
-
-TEST_F(StrategyDrillsTest, RepaintingDrawsTheSituationAgainOnlyAfterTheFirstDeal) {
-    drills->Paint();
-    EXPECT_TRUE(images.draws.empty());
-    drills->DealFirst();
-    images.draws.clear();
-    drills->Paint();
-    EXPECT_EQ(images.draws.size(), 3u);
-}
