@@ -25,6 +25,8 @@
 #include "shell/SilentSounds.h"
 #include "shell/StartupChecks.h"
 #include "training/CountingState.h"
+#include "training/ErrorLog.h"
+#include "training/StrategyTable.h"
 
 namespace fw {
 
@@ -63,6 +65,8 @@ struct AppServices {
     ShellState state;
     TableSettings settings;
     CountingState counting;
+    StrategyTable strategy;  // the basic strategy in use, unsaved edits included
+    ErrorLog errorLog;       // logging mode's log, kept for the run
     PlayerMoney money;
     DisplayFacts display;
     std::optional<bool> highColor;

@@ -31,6 +31,9 @@ void MenuCommands::Wire() {
                 item, [this](std::uint32_t current) { return frmColorPicker::Pick(app_.window.get(), current); });
         });
     }
+    menu.Connect("mnuToolsItem(0)", [this] { practice_.ShowStakeCalculator(); });
+    menu.Connect("mnuDrills", [this] { practice_.ShowDrills(); });
+    menu.Connect("mnuFlashCards", [this] { practice_.ShowFlashCards(); });
     menu.Connect("mnuHelpItem(0)", [this] { ShowHelp(); });
     menu.Connect("mnuHelpItem(1)", [this] { ShowAbout(); });
     app_.window->SetHelpHandler([this] { ShowHelp(); });

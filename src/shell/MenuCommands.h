@@ -1,6 +1,8 @@
 #pragma once
 #include <QPointer>
 
+#include "shell/PracticeWindows.h"
+
 namespace fw {
 
 struct AppServices;
@@ -11,7 +13,7 @@ class frmHelp;
 // here and nowhere else.
 class MenuCommands {
 public:
-    MenuCommands(AppServices& app, TableAssembly& table) : app_(app), table_(table) {}
+    MenuCommands(AppServices& app, TableAssembly& table) : app_(app), table_(table), practice_(app, table) {}
     ~MenuCommands();
 
     void Wire();
@@ -25,6 +27,7 @@ private:
     AppServices& app_;
     TableAssembly& table_;
     QPointer<frmHelp> help_;
+    PracticeWindows practice_;
 };
 
 }  // namespace fw

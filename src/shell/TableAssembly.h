@@ -30,6 +30,8 @@ public:
     PlayerStatsRecorder& Stats() { return *stats_; }
     SettingsLoader& Loader() { return *loader_; }
     ScreenColors& Colors() { return *screenColors_; }
+    TableCardsContext& Cards() { return *cards_; }
+    const TableCardsContext& Cards() const { return *cards_; }
     // Parts the engine: the table's gestures call into it, so they stop first.
     void DetachGestures();
 
