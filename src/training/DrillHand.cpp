@@ -15,7 +15,6 @@ constexpr int kDrillHands = 540;
 int PickOfFour(Randomness& random) { return static_cast<int>(4 * random.Next()) + 1; }
 
 std::int16_t PictureFor(int value, Randomness& random) {
-    random.Reseed();
     const int rank = value == kTenValue ? kTenValue - 1 + PickOfFour(random) : value;
     const int suitOffset = (PickOfFour(random) - 1) * 13;
     return static_cast<std::int16_t>(rank + suitOffset);
@@ -37,6 +36,9 @@ cCard DrillHand::DrillCard(int value, Randomness& random) {
 }
 
 std::vector<DrillHand> DrillHand::CreateTableOrdered(Randomness& random) {
+    // One seed for the whole list: seeding again for every picture costs most of the
+    // opening time and draws nothing more random.
+    random.Reseed();
     std::vector<DrillHand> hands;
     hands.reserve(kDrillHands);
     for (int first = 2; first <= 9; ++first)

@@ -22,7 +22,8 @@ struct DrillHand {
     static cCard DrillCard(int value, Randomness& random);
 
     // The 540 situations, two-card hands without blackjack against every up card: each
-    // pair 2,2 to 9,Ace against Ace, 2 ... 10, then 10,10 and Ace,Ace against each.
+    // pair 2,2 to 9,Ace against Ace, 2 ... 10, then 10,10 and Ace,Ace against each. The
+    // generator is seeded from the clock once for the list.
     static std::vector<DrillHand> CreateTableOrdered(Randomness& random);
 };
 

@@ -58,7 +58,9 @@ cCard FlashCardShoe::Deal(int x, int y) {
     cCard card = cards_[top_++];
     card.FACEUP = -1;
     images_.SetCardStatus(card.Absolute, kFaceUp);
-    images_.DealCard(CardSurface::FlashCards, card.Absolute, x, y);
+    // Turned up in place: a card travelling from the shoe would hold a nested wait in
+    // every timed flip, dropping the player's clicks and holding up the other timers.
+    images_.DrawCard(CardSurface::FlashCards, card.Absolute, x, y);
     card.CurX = x;
     card.CurY = y;
     if (countingMode_) counting_.RunningCount += card.Count;

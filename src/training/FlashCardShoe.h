@@ -21,7 +21,7 @@ public:
     // Builds and shuffles a shoe of that many decks; the running count goes back to the
     // start count. Throws AppError overflow when 52 x decks does not fit 16 bits.
     void Init(std::int16_t numDecks);
-    // Turns the top card up at (x, y), without the card sound, and counts it. An empty
+    // Turns the top card up at (x, y), at once and without the card sound, and counts it. An empty
     // shoe is built and shuffled afresh first, and the count starts again.
     cCard Deal(int x, int y);
 

@@ -107,7 +107,7 @@ TEST_P(FlipLayoutTest, TurnsUpTheCardsFaceUpSideBySide) {
     EXPECT_EQ(clears, 1);
     ASSERT_EQ(static_cast<int>(images.draws.size()), GetParam().cards);
     for (int i = 0; i < GetParam().cards; ++i) {
-        EXPECT_EQ(images.draws[i].call, "DealCard");
+        EXPECT_EQ(images.draws[i].call, "DrawCard");
         EXPECT_EQ(images.draws[i].surface, CardSurface::FlashCards);
         EXPECT_EQ(images.draws[i].x, 15 + 79 * i);
         EXPECT_EQ(images.draws[i].y, 22);
@@ -226,12 +226,12 @@ INSTANTIATE_TEST_SUITE_P(Counts, FlashTrueCountTest,
                                            TrueCountCase{-6, "-2"}, TrueCountCase{6, "2"}, TrueCountCase{7, "2"},
                                            TrueCountCase{0, "0"}));
 
-// A card layer that, like the animated one, lets the timer tick while a card travels.
+// A card layer that lets the timer tick while a card is drawn, as an animated one would.
 class TickingImages : public test::RecordingCardImages {
 public:
     std::function<void()> duringDeal;
-    void DealCard(CardSurface s, int card, int x, int y) override {
-        RecordingCardImages::DealCard(s, card, x, y);
+    void DrawCard(CardSurface s, int card, int x, int y) override {
+        RecordingCardImages::DrawCard(s, card, x, y);
         if (auto tick = std::exchange(duringDeal, nullptr)) tick();
     }
 };

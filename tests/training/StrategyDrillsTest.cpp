@@ -61,6 +61,7 @@ class DrillOrderTest : public test::DrillsFixture, public ::testing::WithParamIn
 TEST_P(DrillOrderTest, TheListRunsPairByPairAgainstAceThenTwoToTen) {
     const auto hands = DrillHand::CreateTableOrdered(random);
     ASSERT_EQ(hands.size(), 540u);
+    EXPECT_EQ(random.reseeds, 1);
     EXPECT_EQ(Describe(hands.at(GetParam().position - 1)), GetParam().situation);
 }
 
@@ -101,7 +102,6 @@ TEST_P(DrillPictureTest, PicksTheRankOfATenAndASuitAmongFour) {
     random.script.assign(GetParam().draws.begin(), GetParam().draws.end());
     const cCard card = DrillHand::DrillCard(GetParam().value, random);
     EXPECT_EQ(card.Absolute, GetParam().picture);
-    EXPECT_EQ(random.reseeds, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, DrillPictureTest,
