@@ -162,13 +162,13 @@ int main(int argc, char** argv) {
     const double cpuStart = ProcessCpuSeconds();
     const auto wallStart = Clock::now();
     window.findChild<QPushButton*>("cmdPause")->click();
-    QTimer::singleShot(static_cast<int>(flipSeconds * 1000), &app, &QApplication::quit);
+    QTimer::singleShot(static_cast<int>(flipSeconds * 1000), Qt::PreciseTimer, &app, &QApplication::quit);
     app.exec();
     const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     const double cpu = ProcessCpuSeconds() - cpuStart;
 
     const auto& deals = images.deals;
-    const int expected = static_cast<int>(flipSeconds * 1000 / interval);
+    const int expected = static_cast<int>(wall * 1000 / interval);
     double worstLate = 0;
     for (std::size_t k = 0; k < deals.size(); ++k) {
         const double due = static_cast<double>(interval) * static_cast<double>(k + 1);
