@@ -139,11 +139,14 @@ void frmDrills::BuildPanel() {
 }
 
 void frmDrills::BuildButtons() {
-    const int top = kFeltArea.bottom() + 10;
+    // The five plays in a row under the felt; the deal below them, beside the order.
+    const int top = kFeltArea.bottom() + 8;
+    const int playWidth = (kFeltArea.width() - 4 * 2) / 5;
     for (int i = 0; i < 6; ++i) {
         const QString name = QString("cmdAction(%1)").arg(i);
-        cmdAction_[i] = BankLook::Button(this, name.toUtf8().constData(), kActionCaptions[i],
-                                         {10 + i * 54, top, 52, 26});
+        const QRect place = i == 0 ? QRect(kFeltArea.left(), top + 32, 60, 26)
+                                   : QRect(kFeltArea.left() + (i - 1) * (playWidth + 2), top, playWidth, 26);
+        cmdAction_[i] = BankLook::Button(this, name.toUtf8().constData(), kActionCaptions[i], place);
     }
     connect(cmdAction_[0], &QPushButton::clicked, this, [this] {
         if (!CharacterBusy()) OnDeal();
@@ -156,11 +159,11 @@ void frmDrills::BuildButtons() {
     }
     optOrdered_ = new QRadioButton("Ordered", this);
     optOrdered_->setObjectName("optStyle(1)");
-    optOrdered_->setGeometry(10, top + 34, 80, 20);
+    optOrdered_->setGeometry(kFeltArea.left() + 72, top + 35, 80, 20);
     optOrdered_->setChecked(true);
     optRandom_ = new QRadioButton("Random", this);
     optRandom_->setObjectName("optStyle(2)");
-    optRandom_->setGeometry(96, top + 34, 80, 20);
+    optRandom_->setGeometry(kFeltArea.left() + 158, top + 35, 80, 20);
     for (QRadioButton* option : {optOrdered_, optRandom_}) {
         QPalette colours = option->palette();
         colours.setColor(QPalette::WindowText, Qt::white);

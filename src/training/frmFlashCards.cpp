@@ -46,11 +46,10 @@ frmFlashCards::frmFlashCards(QWidget* parent, FlashCardsContext& context)
     setFixedSize(kWidth, kHeight);
     BankLook::PaintGreen(*this);
 
-    auto* note = BankLook::Caption(this, "lblNote",
-                                   "Flipping is based on Current Game Options.  If you wish to change Counting "
-                                   "Strategy or Number of Decks you can do so from the Main Screen.",
-                                   {10, 4, kWidth - 60, 24});
-    note->setFontPixels(10);
+    BankLook::Note(this, "lblNote",
+                   "Flipping is based on Current Game Options.  If you wish to change Counting Strategy or Number of "
+                   "Decks you can do so from the Main Screen.",
+                   {10, 2, kWidth - 56, 28});
     cboCards_ = AddList("cboCards", "Cards:", FlashCards::CardsItems(), 10);
     cboSpeed_ = AddList("cboSpeed", "Speed:", FlashCards::SpeedItems(), 190);
     cboCountDown_ = AddList("cboCountDown", "Count Down:", FlashCards::CountDownItems(), 370);

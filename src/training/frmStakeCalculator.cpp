@@ -1,7 +1,6 @@
 #include "training/frmStakeCalculator.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -49,15 +48,9 @@ frmStakeCalculator::frmStakeCalculator(QWidget* parent, Prompts& prompts, Guide&
     setFixedSize(kWidth, kHeight);
     BankLook::PaintGreen(*this);
 
-    auto* heading =
-        new QLabel("Calculate your Trip Stake.  For a detailed explanation see \"Trip Stake Calculator\" in Help.", this);
-    heading->setObjectName("lblHeading");
-    heading->setGeometry(10, 6, kWidth - 56, 40);
-    heading->setWordWrap(true);
-    heading->setFont(BankLook::PanelFont());
-    QPalette colours = heading->palette();
-    colours.setColor(QPalette::WindowText, Qt::white);
-    heading->setPalette(colours);
+    BankLook::Note(this, "lblHeading",
+                   "Calculate your Trip Stake.  For a detailed explanation see \"Trip Stake Calculator\" in Help.",
+                   {10, 6, kWidth - 56, 40});
     imgHelp_ = new HelpImage(this);
     imgHelp_->move(kWidth - 10 - imgHelp_->width(), 6);
     imgHelp_->setToolTip("Help");
