@@ -28,7 +28,7 @@
 #include "platform/QtCardImages.h"
 #include "platform/QtTimers.h"
 #include "settings/TableSettings.h"
-#include "training/CountingState.h"
+#include "cards/CardCount.h"
 #include "training/ErrorLog.h"
 #include "training/StrategyTable.h"
 #include "training/frmDrills.h"
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     for (int cell = 1; cell <= StrategyTable::kCells; ++cell)
         for (StrategyKind kind : {StrategyKind::Hard, StrategyKind::Soft, StrategyKind::Pairs})
             strategy.Cell(kind, cell) = "H";
-    CountingState counting;
+    CardCount counting;
     counting.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
     ErrorLog log;
     NullPrompts prompts;

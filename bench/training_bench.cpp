@@ -22,7 +22,7 @@
 #include "core/TableView.h"
 #include "settings/CIniManager.h"
 #include "settings/TableSettings.h"
-#include "training/CountingState.h"
+#include "cards/CardCount.h"
 #include "training/CountingSystem.h"
 #include "training/StrategyCodes.h"
 #include "training/StrategyTable.h"
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     NullPrompts prompts;
     StoredPath paths(appFolder);
     TrainingContext context{settings, mainSettings, optionsFile, view, prompts, paths};
-    CountingState counting;
+    CardCount counting;
 
     const double strategyWindowMs = MedianMs(30, [&] {
         frmStrategy window(nullptr, context, table);

@@ -4,29 +4,29 @@
 #include <optional>
 #include <string>
 
+#include "cards/CardCount.h"
 #include "core/ClockRandomness.h"
 #include "core/Locale.h"
 #include "platform/QtCardImages.h"
 #include "platform/QtPauses.h"
-#include "players/PlayerMoney.h"
+#include "core/PlayerMoney.h"
+#include "platform/QtSdlSounds.h"
+#include "platform/QtTimers.h"
+#include "settings/OptionSoundEffects.h"
 #include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"
 #include "shell/ErrorReportPresenter.h"
 #include "shell/MessagePresenter.h"
 #include "shell/NoCharacterHost.h"
 #include "shell/NoGuide.h"
-#include "shell/NoMusicControl.h"
+#include "shell/MusicPlayer.h"
 #include "shell/QtClipboard.h"
 #include "shell/QtMessageBoxes.h"
 #include "shell/QtMessageWindow.h"
 #include "shell/QtWindowGeometry.h"
 #include "shell/ShellState.h"
 #include "shell/SaveFailureNotice.h"
-#include "shell/SilentSounds.h"
 #include "shell/StartupChecks.h"
-#include "training/CountingState.h"
-#include "training/ErrorLog.h"
-#include "training/StrategyTable.h"
 
 namespace fw {
 
@@ -64,9 +64,7 @@ struct AppServices {
     Locale locale;
     ShellState state;
     TableSettings settings;
-    CountingState counting;
-    StrategyTable strategy;  // the basic strategy in use, unsaved edits included
-    ErrorLog errorLog;       // logging mode's log, kept for the run
+    CardCount counting;
     PlayerMoney money;
     DisplayFacts display;
     std::optional<bool> highColor;
@@ -77,16 +75,20 @@ struct AppServices {
     QtMessageWindow messageWindow;
     QtWindowGeometry windowGeometry;
     NoCharacterHost characterHost;
-    NoMusicControl music;
     NoGuide guide;
-    MessagePresenter presenter;
-    ErrorReportPresenter errorReporter;
 
     QtCardImages cardImages;
     QtPauses pauses;
     ClockRandomness randomness;
-    SilentSounds sounds;
+    // The audio device opens on the first sound, never at start-up.
+    QtSdlSounds sounds;
+    QtTimers timers;
+    OptionSoundEffects effects;
+    MusicPlayer music;
     std::string cardImagesProblem;
+
+    MessagePresenter presenter;
+    ErrorReportPresenter errorReporter;
     SaveFailureNotice saveFailures;
 
     std::unique_ptr<frmMain> window;

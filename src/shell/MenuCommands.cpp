@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/MistakeCost.h"
 #include "engine/RoundEngine.h"
 #include "players/BankContext.h"
 #include "players/frmBank.h"
@@ -15,6 +16,10 @@
 #include "shell/frmMain.h"
 #include "table/ScreenColors.h"
 #include "table/frmColorPicker.h"
+#include "training/ErrorLogging.h"
+#include "training/frmCardCounting.h"
+#include "training/frmErrorLog.h"
+#include "training/frmStrategy.h"
 
 namespace fw {
 
@@ -34,6 +39,11 @@ void MenuCommands::Wire() {
     menu.Connect("mnuToolsItem(0)", [this] { practice_.ShowStakeCalculator(); });
     menu.Connect("mnuDrills", [this] { practice_.ShowDrills(); });
     menu.Connect("mnuFlashCards", [this] { practice_.ShowFlashCards(); });
+    menu.Connect("mnuStrategy(0)", [this] { ShowStrategies(); });
+    menu.Connect("mnuCardCountingStrategy", [this] { ShowCountingSystems(); });
+    menu.Connect("mnuErrorLoggingItem(0)", [this] { ErrorLogging(table_.Training()).StartLogging(); });
+    menu.Connect("mnuErrorLoggingItem(1)", [this] { ShowErrorLog(); });
+    menu.Connect("mnuErrorLoggingItem(2)", [this] { ErrorLogging(table_.Training()).StopLogging(); });
     menu.Connect("mnuHelpItem(0)", [this] { ShowHelp(); });
     menu.Connect("mnuHelpItem(1)", [this] { ShowAbout(); });
     app_.window->SetHelpHandler([this] { ShowHelp(); });
@@ -50,6 +60,21 @@ void MenuCommands::ShowBank() {
 void MenuCommands::ShowAbout() {
     frmAbout about(app_.appTitle, app_.Boxes(), [] { return SystemInformation().Text(); }, app_.window.get());
     about.exec();
+}
+
+void MenuCommands::ShowStrategies() {
+    frmStrategy(app_.window.get(), table_.Training(), table_.Strategy()).exec();
+}
+
+void MenuCommands::ShowCountingSystems() {
+    frmCardCounting(app_.window.get(), table_.Training(), app_.counting, [this] { table_.RestampShoe(); }).exec();
+}
+
+void MenuCommands::ShowErrorLog() {
+    const std::string cost =
+        MistakeCost::Describe(AnalysisRules::FromTableSettings(app_.settings), table_.PlayErrors().Mistakes());
+    frmErrorLog(app_.window.get(), table_.PlayErrors(), app_.appTitle, cost).exec();
+    ErrorLogging(table_.Training()).AfterViewLog();
 }
 
 void MenuCommands::ShowHelp() {

@@ -1,6 +1,5 @@
 #pragma once
-#include "platform/QtTimers.h"
-#include "settings/OptionSoundEffects.h"
+#include <string>
 
 namespace fw {
 
@@ -12,22 +11,20 @@ class TableAssembly;
 // (each refused with a word when its mode is off) and the trip stake calculator.
 class PracticeWindows {
 public:
-    PracticeWindows(AppServices& app, TableAssembly& table);
+    PracticeWindows(AppServices& app, TableAssembly& table) : app_(app), table_(table) {}
 
     void ShowDrills();
     void ShowFlashCards();
     void ShowStakeCalculator();
 
 private:
-    void EnsureStrategyLoaded();
     DrillsTableState TableState() const;
     void SetDrillsOpen(bool open);
     void ShowTheTablesCount();
+    std::string ErrorLogCost() const;
 
     AppServices& app_;
     TableAssembly& table_;
-    QtTimers timers_;
-    OptionSoundEffects effects_;
 };
 
 }  // namespace fw

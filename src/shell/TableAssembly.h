@@ -2,11 +2,20 @@
 #include <functional>
 #include <memory>
 
+#include "engine/SettingsShoeOptions.h"
+#include "shell/NoCountView.h"
+#include "shell/NoMusic.h"
+#include "shell/NoPlayCheck.h"
+#include "training/ErrorLog.h"
+#include "training/StrategyTable.h"
+#include "training/TrainingContext.h"
+
 namespace fw {
 
 struct AppServices;
 class EngineTableActions;
 class EngineTableGame;
+class PlayerFileAccount;
 class PlayerStatsRecorder;
 class RoundEngine;
 class ScreenColors;
@@ -32,17 +41,31 @@ public:
     ScreenColors& Colors() { return *screenColors_; }
     TableCardsContext& Cards() { return *cards_; }
     const TableCardsContext& Cards() const { return *cards_; }
+    CountView& CountDisplay() { return countDisplay_; }
+    StrategyTable& Strategy() { return strategy_; }
+    ErrorLog& PlayErrors() { return errorLog_; }
+    TrainingContext& Training() { return *training_; }
+    // Gives the table's shoe the counting values now in use.
+    void RestampShoe();
     // Parts the engine: the table's gestures call into it, so they stop first.
     void DetachGestures();
 
 private:
     AppServices& app_;
+    SettingsShoeOptions shoeOptions_;
+    NoPlayCheck playCheck_;
+    NoMusic music_;
+    NoCountView countDisplay_;
     TableWidget* table_ = nullptr;  // owned by the window
     std::unique_ptr<TableCardsContext> cards_;
     std::unique_ptr<PlayerStatsRecorder> stats_;
+    std::unique_ptr<PlayerFileAccount> account_;
     std::unique_ptr<RoundEngine> engine_;
     std::unique_ptr<EngineTableGame> game_;
     std::unique_ptr<EngineTableActions> tableActions_;
+    StrategyTable strategy_;
+    ErrorLog errorLog_;
+    std::unique_ptr<TrainingContext> training_;
     std::unique_ptr<ShellLoadHooks> loadHooks_;
     std::unique_ptr<SettingsLoader> loader_;
     std::unique_ptr<ScreenColors> screenColors_;

@@ -7,7 +7,7 @@
 #include "core/CardImages.h"
 #include "core/Convert.h"
 #include "core/Randomness.h"
-#include "training/CountingState.h"
+#include "cards/CardCount.h"
 
 namespace fw {
 
@@ -18,7 +18,7 @@ constexpr std::int16_t kRanks = 13;
 constexpr int kFaceUp = 1;
 }  // namespace
 
-FlashCardShoe::FlashCardShoe(CountingState& counting, bool countingMode, CardImages& images, Randomness& random)
+FlashCardShoe::FlashCardShoe(CardCount& counting, bool countingMode, CardImages& images, Randomness& random)
     : counting_(counting), countingMode_(countingMode), images_(images), random_(random) {}
 
 void FlashCardShoe::Init(std::int16_t numDecks) {
@@ -31,13 +31,13 @@ void FlashCardShoe::Init(std::int16_t numDecks) {
 void FlashCardShoe::NewDeck() {
     cards_.clear();
     top_ = 0;
-    counting_.RunningCount = counting_.StartCount;
+    counting_.Reset();
     std::int32_t position = 0;
     for (int deck = 1; deck <= numDecks_; ++deck)
         for (std::int16_t suit = 1; suit <= kSuits; ++suit)
             for (std::int16_t rank = 1; rank <= kRanks; ++rank) {
                 cCard card = cCard::Make(rank, suit, ++position);
-                if (countingMode_) card.Count = counting_.CountValues.at(static_cast<std::size_t>(card.Value));
+                if (countingMode_) card.Count = counting_.ValueOf(card.Value);
                 cards_.push_back(card);
             }
     Shuffle();
@@ -63,7 +63,7 @@ cCard FlashCardShoe::Deal(int x, int y) {
     images_.DrawCard(CardSurface::FlashCards, card.Absolute, x, y);
     card.CurX = x;
     card.CurY = y;
-    if (countingMode_) counting_.RunningCount += card.Count;
+    if (countingMode_) counting_.Add(card.Count);
     return card;
 }
 

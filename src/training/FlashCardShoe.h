@@ -8,7 +8,7 @@ namespace fw {
 
 class CardImages;
 class Randomness;
-struct CountingState;
+class CardCount;
 
 // The flash cards' own shoe: the table's number of decks, shuffled through the
 // Randomness port and turned up on the flash-card felt. It feeds the one running count
@@ -16,7 +16,7 @@ struct CountingState;
 // and never touches the table's shoe, cut card or status bar.
 class FlashCardShoe {
 public:
-    FlashCardShoe(CountingState& counting, bool countingMode, CardImages& images, Randomness& random);
+    FlashCardShoe(CardCount& counting, bool countingMode, CardImages& images, Randomness& random);
 
     // Builds and shuffles a shoe of that many decks; the running count goes back to the
     // start count. Throws AppError overflow when 52 x decks does not fit 16 bits.
@@ -40,7 +40,7 @@ private:
     void NewDeck();
     void Shuffle();
 
-    CountingState& counting_;
+    CardCount& counting_;
     bool countingMode_;
     CardImages& images_;
     Randomness& random_;

@@ -8,7 +8,7 @@
 #include "settings/FileHelpers.h"
 #include "settings/TableSettings.h"
 #include "training/CountDisplay.h"
-#include "training/CountingState.h"
+#include "cards/CardCount.h"
 
 namespace fw {
 

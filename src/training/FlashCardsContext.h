@@ -7,13 +7,13 @@ class CardImages;
 class Guide;
 class Randomness;
 class Timers;
-struct CountingState;
+class CardCount;
 struct TableSettings;
 
 // Everything the flash cards work with, handed over by the composition root.
 struct FlashCardsContext {
     const TableSettings& settings;  // NumDecks, CountingMode, CountingSystem
-    CountingState& counting;        // the one running count, borrowed while the window is open
+    CardCount& counting;        // the one running count, borrowed while the window is open
     CardImages& images;             // the flash-card felt
     Randomness& random;             // the shuffles
     Timers& timers;                 // the automatic flips

@@ -11,6 +11,7 @@
 #include "settings/FileHelpers.h"
 #include "settings/TableSettings.h"
 #include "training/ErrorLog.h"
+#include "training/TrainingCoach.h"
 
 namespace fw {
 
@@ -134,9 +135,13 @@ PlaySituation StrategyDrills::SituationOf(const DrillHand& hand) const {
 
 bool StrategyDrills::CheckPlay(std::string_view play) {
     return Guarded("frmDrills.CheckPlay", [&] {
-        const PlayVerdict verdict = checker_.CheckPlay(SituationOf(current_), play, CheckMode::Drills);
+        const PlaySituation situation = SituationOf(current_);
+        const PlayVerdict verdict = checker_.CheckPlay(situation, play, CheckMode::Drills);
         if (!verdict.CorrectPlay.empty() || !verdict.Advice.empty()) advice_ = verdict.CorrectPlay;
-        if (!verdict.LogLine.empty()) context_.errorLog.Append(verdict.LogLine);
+        if (!verdict.LogLine.empty()) {
+            context_.errorLog.Append(verdict.LogLine);
+            context_.errorLog.Record(TrainingCoach::Mistake(situation, play));
+        }
         if (verdict.PlayErrorSound) context_.effects.Play(SoundEffect::WrongPlay);
         if (!verdict.Message.empty()) context_.prompts.ShowMessage(verdict.Message, "", true);
         return verdict.Allowed;

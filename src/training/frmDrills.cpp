@@ -65,10 +65,12 @@ QLabel* MatrixCell(QWidget* owner, const QString& name, QRect geometry, bool dia
 
 }  // namespace
 
-frmDrills::frmDrills(QWidget* parent, DrillsContext& context, std::string appTitle)
+frmDrills::frmDrills(QWidget* parent, DrillsContext& context, std::string appTitle,
+                     std::function<std::string()> errorLogCost)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
-      appTitle_(std::move(appTitle)) {
+      appTitle_(std::move(appTitle)),
+      errorLogCost_(std::move(errorLogCost)) {
     setObjectName("frmDrills");
     setWindowTitle("Strategy Drills");
     setFixedSize(kWidth, kHeight);
@@ -211,7 +213,9 @@ void frmDrills::ShowState() {
             matrix_[row][column]->setText(Text(drills_->CellText(row, column)));
 }
 
-void frmDrills::OnViewLog() { frmErrorLog(this, context_.errorLog, appTitle_).exec(); }
+void frmDrills::OnViewLog() {
+    frmErrorLog(this, context_.errorLog, appTitle_, errorLogCost_ ? errorLogCost_() : std::string()).exec();
+}
 
 void frmDrills::OnHelp() {
     if (CharacterBusy()) return;

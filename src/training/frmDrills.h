@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,9 @@ class ShadowLabel;
 class frmDrills : public QDialog {
     Q_OBJECT
 public:
-    frmDrills(QWidget* parent, DrillsContext& context, std::string appTitle);
+    // errorLogCost: what the logged plays cost, shown under the error log; may be empty.
+    frmDrills(QWidget* parent, DrillsContext& context, std::string appTitle,
+              std::function<std::string()> errorLogCost = {});
     ~frmDrills() override;
 
     CardCanvas* Felt() const { return picFelt_; }
@@ -44,6 +47,7 @@ private:
 
     DrillsContext& context_;
     std::string appTitle_;
+    std::function<std::string()> errorLogCost_;
     CardCanvas* picFelt_ = nullptr;
     std::unique_ptr<StrategyDrills> drills_;
     ShadowLabel* lblCurStrategy_ = nullptr;

@@ -11,7 +11,7 @@
 #include "doubles/ScriptedGuide.h"
 #include "doubles/ScriptedPrompts.h"
 #include "doubles/SimpleDoubles.h"
-#include "training/CountingState.h"
+#include "cards/CardCount.h"
 #include "training/DrillsContext.h"
 #include "training/ErrorLog.h"
 #include "training/FlashCardsContext.h"
@@ -48,7 +48,7 @@ protected:
 class FlashCardsFixture : public ::testing::Test {
 protected:
     TableSettings settings = DefaultRules();
-    CountingState counting;
+    CardCount counting;
     RecordingCardImages images;
     ScriptedRandomness random;
     ManualTimers timers;

@@ -273,6 +273,8 @@ TEST_F(StrategyDrillsTest, LoggingCountsAWrongAnswerAsWrongWithoutAMessage) {
     EXPECT_TRUE(prompts.said.empty());
     EXPECT_EQ(log.ErrorLogText(), "Player 2 2  vs Dealer's Ace     You Stood when you should have Hit.\r\n");
     EXPECT_EQ(effects.played, std::vector<SoundEffect>{SoundEffect::WrongPlay});
+    ASSERT_EQ(log.Mistakes().size(), 1u);
+    EXPECT_EQ(log.Mistakes()[0].Played, "S");
     EXPECT_EQ(drills->Errors(), 1);
     EXPECT_EQ(drills->Cell(S, H), 1);
     EXPECT_EQ(drills->Answer("H"), Outcome::Dealt);
