@@ -120,11 +120,13 @@ void FlashCards::Flip() {
 }
 
 void FlashCards::FlipOnce() {
-    Guarded("frmflashcards.Flip", [&] {
+    const bool flipped = GuardedStep("frmflashcards.Flip", [&] {
         if (clearFelt_) clearFelt_();
         for (int i = 0; i < cardsPerFlip_; ++i) shoe_.Deal(kFirstLeft + i * kCardPitch, kCardTop);
         if (showCount_) ShowCounts();
     });
+    // One report is enough: a failing flip would fail again at every tick.
+    if (!flipped && tmrFlip_) tmrFlip_->SetEnabled(false);
     Changed();
 }
 

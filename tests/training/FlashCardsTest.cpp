@@ -256,6 +256,8 @@ TEST_F(FlashCardsTest, TooManyDecksForTheShoeIsReportedAsTheLoadsFailure) {
     settings.NumDecks = 700;
     Open();
     EXPECT_EQ(errors.Labels(), std::vector<std::string>{"frmFlashCards.FormLoad"});
-    flash->Flip();
-    EXPECT_EQ(errors.Labels().back(), "frmflashcards.Flip");
+    flash->ToggleAutoFlip();
+    timers.Advance(5000);
+    EXPECT_EQ(errors.Labels(), (std::vector<std::string>{"frmFlashCards.FormLoad", "frmflashcards.Flip"}));
+    EXPECT_FALSE(flash->AutoFlipping()) << "a failing flip stops the timer after one report";
 }
