@@ -8,6 +8,9 @@ namespace {
 class QtTimer : public Timer {
 public:
     QtTimer(int intervalMs, std::function<void()> onTick) {
+        // Precise: a coarse timer may fire each tick a little late and start the next
+        // interval from there, so a paced series (the flash cards' count-down) drifts.
+        timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(intervalMs);
         QObject::connect(&timer_, &QTimer::timeout, [handler = std::move(onTick)] { handler(); });
     }

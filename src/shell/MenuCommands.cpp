@@ -42,6 +42,9 @@ void MenuCommands::Wire() {
                 item, [this](std::uint32_t current) { return frmColorPicker::Pick(app_.window.get(), current); });
         });
     }
+    menu.Connect("mnuToolsItem(0)", [this] { practice_.ShowStakeCalculator(); });
+    menu.Connect("mnuDrills", [this] { practice_.ShowDrills(); });
+    menu.Connect("mnuFlashCards", [this] { practice_.ShowFlashCards(); });
     menu.Connect("mnuStrategy(0)", [this] { ShowStrategies(); });
     menu.Connect("mnuCardCountingStrategy", [this] { ShowCountingSystems(); });
     menu.Connect("mnuErrorLoggingItem(0)", [this] { ErrorLogging(table_.Training()).StartLogging(); });

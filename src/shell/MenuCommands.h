@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 
+#include "shell/PracticeWindows.h"
 
 namespace fw {
 
@@ -12,7 +13,7 @@ class frmHelp;
 // here and nowhere else.
 class MenuCommands {
 public:
-    MenuCommands(AppServices& app, TableAssembly& table) : app_(app), table_(table) {}
+    MenuCommands(AppServices& app, TableAssembly& table) : app_(app), table_(table), practice_(app, table) {}
     ~MenuCommands();
 
     void Wire();
@@ -32,7 +33,7 @@ private:
     AppServices& app_;
     TableAssembly& table_;
     QPointer<frmHelp> help_;
-    // What the options dialog's music switch drives until the music player is wired.
+    PracticeWindows practice_;
 };
 
 }  // namespace fw

@@ -68,6 +68,8 @@ TableAssembly::TableAssembly(AppServices& app, std::function<void()> closeSplash
 
 TableAssembly::~TableAssembly() = default;
 
+CountView& TableAssembly::TableCount() { return *countView_; }
+
 void TableAssembly::RestampShoe() {
     if (cDeck* shoe = engine_->TableShoe()) CountingSystem::StampShoe(*shoe, app_.counting);
 }

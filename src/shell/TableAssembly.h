@@ -12,6 +12,7 @@ namespace fw {
 struct AppServices;
 class CoachPlayCheck;
 class CountDisplay;
+class CountView;
 class EngineTableActions;
 class ErrorLabelFlash;
 class TableCountView;
@@ -41,6 +42,9 @@ public:
     PlayerStatsRecorder& Stats() { return *stats_; }
     SettingsLoader& Loader() { return *loader_; }
     ScreenColors& Colors() { return *screenColors_; }
+    TableCardsContext& Cards() { return *cards_; }
+    const TableCardsContext& Cards() const { return *cards_; }
+    CountView& TableCount();
     StrategyTable& Strategy() { return strategy_; }
     ErrorLog& PlayErrors() { return errorLog_; }
     TrainingContext& Training() { return *training_; }

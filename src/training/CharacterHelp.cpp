@@ -1,9 +1,11 @@
 #include "training/CharacterHelp.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/Character.h"
 #include "core/Guarded.h"
+#include "core/Guide.h"
 #include "training/TrainingContext.h"
 
 namespace fw {
@@ -15,6 +17,13 @@ void CharacterHelp::Explain(TrainingContext& context, const std::string& label, 
 
 void CharacterHelp::Explain(Guide& guide, const std::string& label, const WindowFrame& frame, Placement placement,
                             std::span<const char* const> lines) {
+    std::vector<HelpStep> script{HelpStep::Animate("Read")};
+    for (const char* line : lines) script.push_back(HelpStep::Say(line));
+    Explain(guide, label, frame, placement, script);
+}
+
+void CharacterHelp::Explain(Guide& guide, const std::string& label, const WindowFrame& frame, Placement placement,
+                            std::span<const HelpStep> script) {
     Guarded(label, [&] {
         Character* character = guide.CurrentCharacter();
         if (!character) return;
@@ -24,8 +33,10 @@ void CharacterHelp::Explain(Guide& guide, const std::string& label, const Window
         const double top = frame.top + frame.height / 2.0 - character->Height() / 2.0;
         character->MoveTo(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
         character->Show();
-        character->Play("Read");
-        for (const char* line : lines) character->Speak(line);
+        for (const HelpStep& step : script) {
+            if (step.kind == HelpStep::Kind::Play) character->Play(step.text);
+            else character->Speak(step.text);
+        }
         character->Hide();
         guide.WaitForWizard();
     });

@@ -15,19 +15,33 @@ struct WindowFrame {
     int height = 0;
 };
 
-// The character explaining an editor: placed by the window, shown, reading its lines,
-// then hidden; the caller waits until it is done.
+// One step of a help script: an animation to play, or a line to speak.
+struct HelpStep {
+    enum class Kind { Play, Speak };
+    Kind kind = Kind::Speak;
+    const char* text = "";
+
+    static constexpr HelpStep Animate(const char* animation) { return {Kind::Play, animation}; }
+    static constexpr HelpStep Say(const char* line) { return {Kind::Speak, line}; }
+};
+
+// The character explaining a window: placed by the window, shown, playing and reading
+// its script, then hidden; the caller waits until it is done.
 class CharacterHelp {
 public:
     // Where the character stands: its right edge, or its centre, on the window's
     // centre line; its middle at the window's middle.
     enum class Placement { RightEdgeAtCentre, Centred };
 
-    // Failures are reported under the label; nothing happens without a character.
+    // Plays "Read", then speaks the lines. Failures are reported under the label;
+    // nothing happens without a character.
     static void Explain(TrainingContext& context, const std::string& label, const WindowFrame& frame,
                         Placement placement, std::span<const char* const> lines);
     static void Explain(Guide& guide, const std::string& label, const WindowFrame& frame, Placement placement,
                         std::span<const char* const> lines);
+    // Runs a script of animations and lines.
+    static void Explain(Guide& guide, const std::string& label, const WindowFrame& frame, Placement placement,
+                        std::span<const HelpStep> script);
 };
 
 }  // namespace fw

@@ -11,9 +11,13 @@ constexpr const char* kHidden = "Hidden";
 
 CountDisplay::CountDisplay(TableView& view) : view_(view) {}
 
-std::string CountDisplay::CountText(std::int32_t runningCount, double remainingDecks) {
+std::int64_t CountDisplay::TrueCount(std::int32_t runningCount, double remainingDecks) {
     const double perDeck = remainingDecks > 0 ? RoundHalfEven(runningCount / remainingDecks) : runningCount;
-    return std::to_string(static_cast<std::int64_t>(perDeck)) + " / " + std::to_string(runningCount);
+    return static_cast<std::int64_t>(perDeck);
+}
+
+std::string CountDisplay::CountText(std::int32_t runningCount, double remainingDecks) {
+    return std::to_string(TrueCount(runningCount, remainingDecks)) + " / " + std::to_string(runningCount);
 }
 
 void CountDisplay::UpdateCurrentCount(std::int32_t runningCount, double remainingDecks) {

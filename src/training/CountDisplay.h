@@ -16,6 +16,8 @@ public:
     // space, "/", a space and the running count: "2 / 5" for 5 with 2.5 decks left.
     // With no deck left to divide by (no shoe), the running count stands for both.
     static std::string CountText(std::int32_t runningCount, double remainingDecks);
+    // The count per remaining deck alone: running count / decks left, halves to even.
+    static std::int64_t TrueCount(std::int32_t runningCount, double remainingDecks);
 
     // Shows the count, or the text given (a new game shows the start count); nothing
     // changes while the display is hidden.

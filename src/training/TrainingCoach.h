@@ -41,10 +41,13 @@ public:
 
     const PlayChecker& Checker() const { return checker_; }
 
+    // What the error log keeps of a logged play, so its cost can be told (the drills
+    // log theirs the same way).
+    static PlayMistake Mistake(const PlaySituation& situation, std::string_view play);
+
 private:
     static bool Passes(bool engineDeal, bool& skipNextCheck);
     bool Act(const PlayVerdict& verdict, const PlaySituation& situation, std::string_view play);
-    static PlayMistake Mistake(const PlaySituation& situation, std::string_view play);
 
     PlayChecker checker_;
     Prompts& prompts_;

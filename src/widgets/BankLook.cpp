@@ -1,5 +1,6 @@
 #include "widgets/BankLook.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "widgets/ShadowLabel.h"
@@ -28,6 +29,18 @@ ShadowLabel* BankLook::Caption(QWidget* owner, const char* name, const QString& 
     label->setAlignment(alignment);
     label->setGeometry(geometry);
     return label;
+}
+
+QLabel* BankLook::Note(QWidget* owner, const char* name, const QString& text, QRect geometry) {
+    auto* note = new QLabel(text, owner);
+    note->setObjectName(name);
+    note->setGeometry(geometry);
+    note->setWordWrap(true);
+    note->setFont(PanelFont());
+    QPalette colours = note->palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    note->setPalette(colours);
+    return note;
 }
 
 QPushButton* BankLook::Button(QWidget* owner, const char* name, const QString& text, QRect geometry,

@@ -5,6 +5,7 @@
 #include <QString>
 
 
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -24,6 +25,8 @@ public:
     // A white engraved caption placed on an owner.
     static ShadowLabel* Caption(QWidget* owner, const char* name, const QString& text, QRect geometry,
                                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    // A white note that wraps onto as many lines as its box holds.
+    static QLabel* Note(QWidget* owner, const char* name, const QString& text, QRect geometry);
     static QPushButton* Button(QWidget* owner, const char* name, const QString& text, QRect geometry,
                                const QString& toolTip = {});
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTimer>
 
 #include "doubles/ErrorRecorder.h"
 #include "doubles/ScriptedPrompts.h"
@@ -30,7 +31,7 @@ const ItemCase kItems[] = {
     {"mnuOptionsItem(0)", "&House Rules", "", true},
     {"mnuOptionsItem(1)", "&Game Options", "", true},
     {"mnuOptionsItem(2)", "&Play Sets", "", true},
-    {"mnuToolsItem(0)", "&Play Stake Calculator...", "", false},
+    {"mnuToolsItem(0)", "&Play Stake Calculator...", "", true},
     {"mnuColorItem(0)", "Status Window", "", true},
     {"mnuColorItem(1)", "Current Bet", "", true},
     {"mnuColorItem(2)", "Hand Count", "", true},
@@ -39,9 +40,9 @@ const ItemCase kItems[] = {
     {"mnuTourItem(1)", "Basic Strategy", "", false},
     {"mnuTourItem(2)", "Card Counting", "", false},
     {"mnuStrategy(0)", "Select/Create &Basic Strategies", "", true},
-    {"mnuDrills", "Strategy &Drills", "", false},
+    {"mnuDrills", "Strategy &Drills", "", true},
     {"mnuCardCountingStrategy", "Counting &Systems", "", true},
-    {"mnuFlashCards", "&Flash Cards", "", false},
+    {"mnuFlashCards", "&Flash Cards", "", true},
     {"mnuErrorLoggingItem(0)", "Start Logging", "", true},
     {"mnuErrorLoggingItem(1)", "View Log", "Ctrl+V", true},
     {"mnuErrorLoggingItem(2)", "Stop Logging", "", true},
@@ -110,6 +111,67 @@ TEST_F(TableMenuBar, HandlersDoNothingWhileTheCharacterIsBusy) {
     exit->trigger();
     EXPECT_FALSE(app->MainWindow().isVisible());
 }
+
+struct RefusalCase {
+    const char* item;
+    const char* text;
+};
+
+class PracticeMenuRefusal : public TableMenuBar, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(PracticeMenuRefusal, AsksForTheModeFirst) {
+    ASSERT_TRUE(app->Start());
+    app->Settings().TrainingMode = false;
+    app->Settings().CountingMode = false;
+    prompts.said.clear();
+    app->MainWindow().Menu().Action(GetParam().item)->trigger();
+    ASSERT_EQ(prompts.said.size(), 1u);
+    EXPECT_EQ(prompts.said[0].kind, "inform");
+    EXPECT_EQ(prompts.said[0].text, GetParam().text);
+    EXPECT_EQ(prompts.said[0].extra, "Attention");
+    EXPECT_EQ(prompts.said[0].icon, PromptIcon::Information);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, PracticeMenuRefusal,
+                         testing::Values(RefusalCase{"mnuDrills", "Please Select a Basic Strategy."},
+                                         RefusalCase{"mnuFlashCards", "Please Select a Counting System."}));
+
+// Names the modal window that shows next, then closes it.
+void CloseNextModal(std::string& name) {
+    QTimer::singleShot(0, [&name] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            name = modal->objectName().toStdString();
+            modal->close();
+            return;
+        }
+        CloseNextModal(name);
+    });
+}
+
+struct OpeningCase {
+    const char* item;
+    const char* window;
+};
+
+class PracticeMenuOpening : public TableMenuBar, public testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(PracticeMenuOpening, ShowsTheWindowModally) {
+    ASSERT_TRUE(app->Start());
+    app->Settings().TrainingMode = true;
+    app->Settings().BasicStrategy = (folder.Path() / "Data" / "Mine.SBS").string();
+    app->Settings().CountingMode = true;
+    app->Settings().NumDecks = 2;
+    std::string shown;
+    CloseNextModal(shown);
+    app->MainWindow().Menu().Action(GetParam().item)->trigger();
+    EXPECT_EQ(shown, GetParam().window);
+    EXPECT_TRUE(errors.reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, PracticeMenuOpening,
+                         testing::Values(OpeningCase{"mnuDrills", "frmDrills"},
+                                         OpeningCase{"mnuFlashCards", "frmFlashCards"},
+                                         OpeningCase{"mnuToolsItem(0)", "frmStakeCalculator"}));
 
 }  // namespace
 }  // namespace fw
