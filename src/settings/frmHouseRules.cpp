@@ -1,5 +1,7 @@
 #include "settings/frmHouseRules.h"
 
+#include "settings/QtExactAdvantage.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -68,6 +70,15 @@ frmHouseRules::frmHouseRules(QWidget* parent, EditorServices& services, TableVie
     lblAdvantage_->setColour(kFelt);
     lblAdvantage_->setFontPixels(16, true);
     lblAdvantage_->setToolTip("To see how this figure is calculated, see House Rules in Help.");
+    lblAdvantage_->resize(230, 22);
+    // Beside the table's figure, the exact one for these rules and the decks in use.
+    lblExactAdvantage_ = BankLook::Caption(this, "lblExactAdvantage", {}, {246, 386, 330, 20});
+    lblExactAdvantage_->setColour(kFelt);
+    lblExactAdvantage_->setFontPixels(13, true);
+    lblExactAdvantage_->setToolTip("The exact advantage with the best play, computed for these rules.");
+    exact_ = new QtExactAdvantage(this);
+    connect(exact_, &QtExactAdvantage::computed, this,
+            [this](const QString& text) { lblExactAdvantage_->setText(text); });
 
     loading_ = true;
     editor_.LoadValues();
@@ -143,6 +154,8 @@ void frmHouseRules::ShowValues() {
 void frmHouseRules::ShowNameAndAdvantage() {
     lblStrategyName_->setText(QString::fromStdString(editor_.NameLine()));
     lblAdvantage_->setText(QString::fromStdString(editor_.AdvantageText()));
+    lblExactAdvantage_->setText(QStringLiteral("Exact: computing..."));
+    exact_->Compute(services_.settings);
 }
 
 HouseRulesControls frmHouseRules::Controls() const {

@@ -12,6 +12,8 @@ class QRadioButton;
 
 namespace fw {
 
+class QtExactAdvantage;
+
 class HelpImage;
 class ShadowLabel;
 class TableView;
@@ -54,6 +56,8 @@ class frmHouseRules : public GuidedDialog {
     std::array<std::vector<QRadioButton*>, kRuleFrames.size()> optFrames_{};
     std::array<QCheckBox*, kRuleChecks.size()> chkOptions_{};
     ShadowLabel* lblAdvantage_ = nullptr;
+    ShadowLabel* lblExactAdvantage_ = nullptr;
+    QtExactAdvantage* exact_ = nullptr;
     ShadowLabel* lblStrategyName_ = nullptr;
     HelpImage* imgHelp_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "editors/EditorWindowFixture.h"
+#include "settings/QtExactAdvantage.h"
 #include "settings/frmHouseRules.h"
 
 using namespace fw;
@@ -64,6 +65,28 @@ TEST_F(frmHouseRulesTest, EveryClickRefreshesTheAdvantage) {
     EXPECT_EQ(Caption(window, "lblAdvantage"), "Advantage: -00.46 (6 Decks)");
     QTest::mouseClick(&Rule(window, 7), Qt::LeftButton, {}, QPoint(4, 8));
     EXPECT_EQ(Caption(window, "lblAdvantage"), "Advantage: -01.46 (6 Decks)");
+}
+
+TEST_F(frmHouseRulesTest, TheExactAdvantageFollowsTheRulesWithoutHoldingTheDialog) {
+    settings.NumDecks = 6;
+    settings.DealerPeeks = 2;
+    frmHouseRules window(nullptr, services, view, resetSideBets);
+    window.show();
+    EXPECT_EQ(Caption(window, "lblExactAdvantage"), "Exact: computing...");
+    const auto exact = [&] { return Caption(window, "lblExactAdvantage").toStdString(); };
+    const auto shown = [&] { return exact().rfind("Exact: -", 0) == 0; };
+    ASSERT_TRUE(QTest::qWaitFor(shown, 30000)) << exact();
+    const std::string standsOnSoft17 = exact();
+    QTest::mouseClick(&Rule(window, 3), Qt::LeftButton, {}, QPoint(4, 8));  // dealer hits soft 17
+    ASSERT_TRUE(QTest::qWaitFor(shown, 30000));
+    EXPECT_NE(exact(), standsOnSoft17);
+    EXPECT_NE(exact().find("(6 decks)"), std::string::npos);
+}
+
+TEST(QtExactAdvantageText, SignsAndRoundsAsTheTableFigureDoes) {
+    EXPECT_EQ(QtExactAdvantage::Text(-0.003308, 6).toStdString(), "Exact: -0.33% (6 decks)");
+    EXPECT_EQ(QtExactAdvantage::Text(0.00124, 1).toStdString(), "Exact: +0.12% (1 deck)");
+    EXPECT_EQ(QtExactAdvantage::Text(-0.00001, 2).toStdString(), "Exact: 0.00% (2 decks)");
 }
 
 TEST_F(frmHouseRulesTest, CancelKeepsClickedRulesInMemoryButNotTheSideBetOrTheFile) {
