@@ -1,17 +1,17 @@
-#include "training/CharacterHelp.h"
+#include "core/CharacterHelp.h"
 
 #include <cmath>
 
 #include "core/Character.h"
 #include "core/Guarded.h"
-#include "training/TrainingContext.h"
+#include "core/Guide.h"
 
 namespace fw {
 
-void CharacterHelp::Explain(TrainingContext& context, const std::string& label, const WindowFrame& frame,
-                            Placement placement, std::span<const char* const> lines) {
+void CharacterHelp::Explain(Guide& guide, const std::string& label, const WindowFrame& frame, Placement placement,
+                            std::span<const char* const> lines) {
     Guarded(label, [&] {
-        Character* character = context.guide.CurrentCharacter();
+        Character* character = guide.CurrentCharacter();
         if (!character) return;
         const double centreX = frame.left + frame.width / 2.0;
         const double left = placement == Placement::Centred ? centreX - character->Width() / 2.0
@@ -22,8 +22,14 @@ void CharacterHelp::Explain(TrainingContext& context, const std::string& label, 
         character->Play("Read");
         for (const char* line : lines) character->Speak(line);
         character->Hide();
-        context.guide.WaitForWizard();
+        guide.WaitForWizard();
     });
+}
+
+bool CharacterHelp::StopIfBusy(Guide& guide) {
+    if (!guide.CharacterBusy()) return false;
+    if (Character* character = guide.CurrentCharacter()) character->Stop();
+    return true;
 }
 
 }  // namespace fw
