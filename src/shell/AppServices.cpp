@@ -1,5 +1,6 @@
 #include "shell/AppServices.h"
 
+#include "settings/SettingsLoader.h"
 #include "shell/ProductInfo.h"
 #include "shell/frmMain.h"
 
@@ -9,6 +10,9 @@ AppServices::AppServices(StartOptions startOptions)
     : options(std::move(startOptions)),
       appTitle(ProductName()),
       files(options.appFolder),
+      effects(settings, files.Paths(), sounds),
+      music(sounds, timers, settings, randomness, [this] { return SettingsLoader::MusicTracks(files); },
+            [this] { return guide.TourActive(); }),
       presenter(settings, state, messageWindow, boxes, characterHost, music, files.MainSettings),
       errorReporter(clipboard, boxes, characterHost, state),
       saveFailures(Messages(), appTitle),

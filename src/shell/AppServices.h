@@ -8,21 +8,23 @@
 #include "core/Locale.h"
 #include "platform/QtCardImages.h"
 #include "platform/QtPauses.h"
+#include "platform/QtSdlSounds.h"
+#include "platform/QtTimers.h"
 #include "players/PlayerMoney.h"
+#include "settings/OptionSoundEffects.h"
 #include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"
 #include "shell/ErrorReportPresenter.h"
 #include "shell/MessagePresenter.h"
 #include "shell/NoCharacterHost.h"
 #include "shell/NoGuide.h"
-#include "shell/NoMusicControl.h"
+#include "shell/MusicPlayer.h"
 #include "shell/QtClipboard.h"
 #include "shell/QtMessageBoxes.h"
 #include "shell/QtMessageWindow.h"
 #include "shell/QtWindowGeometry.h"
 #include "shell/ShellState.h"
 #include "shell/SaveFailureNotice.h"
-#include "shell/SilentSounds.h"
 #include "shell/StartupChecks.h"
 #include "training/CountingState.h"
 
@@ -73,16 +75,20 @@ struct AppServices {
     QtMessageWindow messageWindow;
     QtWindowGeometry windowGeometry;
     NoCharacterHost characterHost;
-    NoMusicControl music;
     NoGuide guide;
-    MessagePresenter presenter;
-    ErrorReportPresenter errorReporter;
 
     QtCardImages cardImages;
     QtPauses pauses;
     ClockRandomness randomness;
-    SilentSounds sounds;
+    // The audio device opens on the first sound, never at start-up.
+    QtSdlSounds sounds;
+    QtTimers timers;
+    OptionSoundEffects effects;
+    MusicPlayer music;
     std::string cardImagesProblem;
+
+    MessagePresenter presenter;
+    ErrorReportPresenter errorReporter;
     SaveFailureNotice saveFailures;
 
     std::unique_ptr<frmMain> window;

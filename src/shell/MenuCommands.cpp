@@ -15,6 +15,10 @@
 #include "shell/frmMain.h"
 #include "table/ScreenColors.h"
 #include "table/frmColorPicker.h"
+#include "training/ErrorLogging.h"
+#include "training/frmCardCounting.h"
+#include "training/frmErrorLog.h"
+#include "training/frmStrategy.h"
 
 namespace fw {
 
@@ -31,6 +35,11 @@ void MenuCommands::Wire() {
                 item, [this](std::uint32_t current) { return frmColorPicker::Pick(app_.window.get(), current); });
         });
     }
+    menu.Connect("mnuStrategy(0)", [this] { ShowStrategies(); });
+    menu.Connect("mnuCardCountingStrategy", [this] { ShowCountingSystems(); });
+    menu.Connect("mnuErrorLoggingItem(0)", [this] { ErrorLogging(table_.Training()).StartLogging(); });
+    menu.Connect("mnuErrorLoggingItem(1)", [this] { ShowErrorLog(); });
+    menu.Connect("mnuErrorLoggingItem(2)", [this] { ErrorLogging(table_.Training()).StopLogging(); });
     menu.Connect("mnuHelpItem(0)", [this] { ShowHelp(); });
     menu.Connect("mnuHelpItem(1)", [this] { ShowAbout(); });
     app_.window->SetHelpHandler([this] { ShowHelp(); });
@@ -47,6 +56,19 @@ void MenuCommands::ShowBank() {
 void MenuCommands::ShowAbout() {
     frmAbout about(app_.appTitle, app_.Boxes(), [] { return SystemInformation().Text(); }, app_.window.get());
     about.exec();
+}
+
+void MenuCommands::ShowStrategies() {
+    frmStrategy(app_.window.get(), table_.Training(), table_.Strategy()).exec();
+}
+
+void MenuCommands::ShowCountingSystems() {
+    frmCardCounting(app_.window.get(), table_.Training(), app_.counting, [this] { table_.RestampShoe(); }).exec();
+}
+
+void MenuCommands::ShowErrorLog() {
+    frmErrorLog(app_.window.get(), table_.PlayErrors(), app_.appTitle).exec();
+    ErrorLogging(table_.Training()).AfterViewLog();
 }
 
 void MenuCommands::ShowHelp() {

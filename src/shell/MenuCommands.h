@@ -20,6 +20,9 @@ public:
     void ShowBank();
     void ShowAbout();
     void ShowHelp();
+    void ShowStrategies();
+    void ShowCountingSystems();
+    void ShowErrorLog();
 
 private:
     AppServices& app_;

@@ -41,6 +41,7 @@ bool ShutdownSequence::Unload() {
 
 void ShutdownSequence::Terminate() {
     IgnoringErrors([&] { closeSplash_(); });
+    IgnoringErrors([&] { app_.music.StopMusic(); });
     IgnoringErrors([&] { app_.messageWindow.Unload(); });
     IgnoringErrors([&] {
         for (QWidget* other : QApplication::topLevelWidgets())

@@ -12,6 +12,7 @@
 #include "table/EngineTableActions.h"
 #include "table/ScreenColors.h"
 #include "table/TableWidget.h"
+#include "training/CountingSystem.h"
 
 namespace fw {
 
@@ -41,12 +42,19 @@ TableAssembly::TableAssembly(AppServices& app, std::function<void()> closeSplash
     table_->setActions(tableActions_.get());
     app.presenter.AttachTable(view, app.windowGeometry);
 
-    loadHooks_ = std::make_unique<ShellLoadHooks>(view, std::move(closeSplash));
+    training_ = std::make_unique<TrainingContext>(
+        TrainingContext{app.settings, app.files.MainSettings, app.files.OptionsFile, view, app.Messages(), app.files.Paths(),
+                        app.guide});
+    loadHooks_ = std::make_unique<ShellLoadHooks>(view, *training_, strategy_, app.counting, std::move(closeSplash));
     loader_ = std::make_unique<SettingsLoader>(app.settings, app.files, view, app.sounds, app.cardImages, *loadHooks_);
     screenColors_ = std::make_unique<ScreenColors>(app.files.MainSettings, view);
 }
 
 TableAssembly::~TableAssembly() = default;
+
+void TableAssembly::RestampShoe() {
+    if (cDeck* shoe = engine_->TableShoe()) CountingSystem::StampShoe(*shoe, app_.counting);
+}
 
 void TableAssembly::DetachGestures() {
     if (table_) table_->setActions(nullptr);

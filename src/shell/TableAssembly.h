@@ -2,6 +2,10 @@
 #include <functional>
 #include <memory>
 
+#include "training/ErrorLog.h"
+#include "training/StrategyTable.h"
+#include "training/TrainingContext.h"
+
 namespace fw {
 
 struct AppServices;
@@ -30,6 +34,11 @@ public:
     PlayerStatsRecorder& Stats() { return *stats_; }
     SettingsLoader& Loader() { return *loader_; }
     ScreenColors& Colors() { return *screenColors_; }
+    StrategyTable& Strategy() { return strategy_; }
+    ErrorLog& PlayErrors() { return errorLog_; }
+    TrainingContext& Training() { return *training_; }
+    // Gives the table's shoe the counting values now in use.
+    void RestampShoe();
     // Parts the engine: the table's gestures call into it, so they stop first.
     void DetachGestures();
 
@@ -41,6 +50,9 @@ private:
     std::unique_ptr<RoundEngine> engine_;
     std::unique_ptr<EngineTableGame> game_;
     std::unique_ptr<EngineTableActions> tableActions_;
+    StrategyTable strategy_;
+    ErrorLog errorLog_;
+    std::unique_ptr<TrainingContext> training_;
     std::unique_ptr<ShellLoadHooks> loadHooks_;
     std::unique_ptr<SettingsLoader> loader_;
     std::unique_ptr<ScreenColors> screenColors_;
