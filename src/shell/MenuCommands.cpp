@@ -7,9 +7,12 @@
 #include "players/frmBank.h"
 #include "shell/AppServices.h"
 #include "shell/EngineTableGame.h"
+#include "shell/EngineTourTable.h"
+#include "shell/GuidedTours.h"
 #include "shell/MainMenu.h"
 #include "shell/SystemInformation.h"
 #include "shell/TableAssembly.h"
+#include "shell/TrainingTourWindows.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMain.h"
@@ -21,6 +24,8 @@
 #include "training/frmStrategy.h"
 
 namespace fw {
+
+MenuCommands::MenuCommands(AppServices& app, TableAssembly& table) : app_(app), table_(table) {}
 
 MenuCommands::~MenuCommands() { delete help_.data(); }
 
@@ -40,6 +45,8 @@ void MenuCommands::Wire() {
     menu.Connect("mnuErrorLoggingItem(0)", [this] { ErrorLogging(table_.Training()).StartLogging(); });
     menu.Connect("mnuErrorLoggingItem(1)", [this] { ShowErrorLog(); });
     menu.Connect("mnuErrorLoggingItem(2)", [this] { ErrorLogging(table_.Training()).StopLogging(); });
+    for (int tour : {0, 1, 2})
+        menu.Connect("mnuTourItem(" + std::to_string(tour) + ")", [this, tour] { StartTour(tour); });
     menu.Connect("mnuHelpItem(0)", [this] { ShowHelp(); });
     menu.Connect("mnuHelpItem(1)", [this] { ShowAbout(); });
     app_.window->SetHelpHandler([this] { ShowHelp(); });
@@ -69,6 +76,21 @@ void MenuCommands::ShowCountingSystems() {
 void MenuCommands::ShowErrorLog() {
     frmErrorLog(app_.window.get(), table_.PlayErrors(), app_.appTitle).exec();
     ErrorLogging(table_.Training()).AfterViewLog();
+}
+
+void MenuCommands::StartTour(int index) {
+    if (!tours_) {
+        tourTable_ = std::make_unique<EngineTourTable>(table_.Engine(), app_.window.get());
+        tourWindows_ = std::make_unique<TrainingTourWindows>(
+            [this] { return new frmStrategy(app_.window.get(), table_.Training(), table_.Strategy()); },
+            [this] {
+                return new frmCardCounting(app_.window.get(), table_.Training(), app_.counting,
+                                           [this] { table_.RestampShoe(); });
+            });
+        tours_ = std::make_unique<GuidedTours>(app_.guide, app_.state, app_.settings, *tourTable_, *tourWindows_,
+                                               [this] { app_.music.StopMusic(); }, app_.appTitle);
+    }
+    tours_->Start(index);
 }
 
 void MenuCommands::ShowHelp() {

@@ -36,7 +36,7 @@ TableAssembly::TableAssembly(AppServices& app, std::function<void()> closeSplash
     engine_ = std::make_unique<RoundEngine>(round);
     game_ = std::make_unique<EngineTableGame>(*engine_);
 
-    tableActions_ = std::make_unique<EngineTableActions>(*engine_);
+    tableActions_ = std::make_unique<EngineTableActions>(*engine_, [&app] { app.guide.StopCharacter(); });
     table_->registerSurfaces(app.cardImages);
     table_->bindRepaint(app.cardImages, *cards_, [this] { return engine_->State().ArrowShown; });
     table_->setActions(tableActions_.get());
