@@ -11,6 +11,8 @@ namespace fw {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
+// Both hands hold the book in front of the chest.
+constexpr double kReadingAngle = 35;
 
 // Arm angles in degrees from hanging straight down; 90 is out to the side, 180 straight up.
 struct ArmAngles {
@@ -28,7 +30,7 @@ ArmAngles AnglesFor(const CharacterFrame& f) {
         case CharacterAction::Pleased: return {125 + Swing(f.frame / 2, 8), 125 + Swing(f.frame / 2, 8)};
         case CharacterAction::Explain: return {30, 85 + Swing(f.frame / 2, 10)};
         case CharacterAction::Announce: return {100, 100};
-        case CharacterAction::Read: return {55, 55};
+        case CharacterAction::Read: return {kReadingAngle, kReadingAngle};
         case CharacterAction::Process: return {70 + Swing(f.frame, 6), 70 - Swing(f.frame, 6)};
         case CharacterAction::Congratulate: return {160 + Swing(f.frame, 10), 160 - Swing(f.frame, 10)};
         default: return {15, 15};
@@ -124,8 +126,8 @@ void CharacterPainter::PaintProp(QPainter& painter, const CharacterLook& look, c
     switch (frame.action) {
         case CharacterAction::Read: {
             // An open book held in both hands.
-            const QPointF centre = (HandAt(look.leftShoulder, 55, look.armLength, true) +
-                                    HandAt(look.rightShoulder, 55, look.armLength, false)) / 2.0;
+            const QPointF centre = (HandAt(look.leftShoulder, kReadingAngle, look.armLength, true) +
+                                    HandAt(look.rightShoulder, kReadingAngle, look.armLength, false)) / 2.0;
             painter.setPen(QPen(QColor(0x5a, 0x2e, 0x0e), 1.5));
             painter.setBrush(QColor(0xfa, 0xf3, 0xdc));
             painter.drawRect(QRectF(centre.x() - 18, centre.y() - 14, 17, 20));

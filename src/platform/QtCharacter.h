@@ -59,6 +59,7 @@ public:
     // Requests still to play, the one playing included.
     std::size_t PendingRequests() const { return queue_.size() + (running_ ? 1 : 0); }
     bool Animating() const { return frames_.isActive(); }
+    CharacterAction CurrentAction() const { return frame_.action; }
 
 signals:
     void hidden();
