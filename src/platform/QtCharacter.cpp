@@ -27,6 +27,13 @@ constexpr int kLongestGlideMs = 1600;
 constexpr int kReadingBaseMs = 600;
 constexpr int kReadingMsPerChar = 55;
 
+// A word's mark takes in the punctuation that follows it.
+std::vector<WordMark> WithPunctuation(std::vector<WordMark> words, const QString& sentence) {
+    for (WordMark& word : words)
+        while (word.endChar < sentence.size() && !sentence.at(word.endChar).isSpace()) ++word.endChar;
+    return words;
+}
+
 std::vector<WordMark> EvenlySpread(const QString& sentence, int durationMs) {
     std::vector<WordMark> words;
     const int length = static_cast<int>(sentence.size());
@@ -197,7 +204,7 @@ void QtCharacter::BeginSpeech(const std::string& text) {
                     });
     if (voicePlaying_) {
         speechMs_ = utterance.DurationMs();
-        words_ = std::move(utterance.words);
+        words_ = WithPunctuation(std::move(utterance.words), sentence);
     } else {
         speechMs_ = Scaled(kReadingBaseMs + kReadingMsPerChar * static_cast<int>(sentence.size()));
         words_ = EvenlySpread(sentence, speechMs_);
