@@ -14,7 +14,7 @@ AppServices::AppServices(StartOptions startOptions)
       music(sounds, timers, settings, randomness, [this] { return SettingsLoader::MusicTracks(files); },
             [this] { return guide.TourActive(); }),
       characterLibrary(options.appFolder, &sounds),
-      guide(settings, state, characterLibrary, boxes, windowGeometry),
+      guide(settings, state, characterLibrary, Boxes(), windowGeometry),
       presenter(settings, state, messageWindow, boxes, guide, music, files.MainSettings),
       errorReporter(clipboard, boxes, guide, state),
       saveFailures(Messages(), appTitle),

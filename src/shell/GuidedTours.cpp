@@ -1,6 +1,5 @@
 #include "shell/GuidedTours.h"
 
-#include "core/AppError.h"
 #include "core/Character.h"
 #include "core/Convert.h"
 #include "core/Guarded.h"
@@ -66,8 +65,9 @@ void GuidedTours::Run(int index) {
     Guarded(kTourLabels[index], [&] {
         table_.AbandonRound();
         state_.TourActive = true;
+        // No character could be loaded: the player has just been told so.
         Character* character = guide_.CurrentCharacter();
-        if (!character) throw AppError(kObjectNotSet);
+        if (!character) return;
         const Point centre = Centre(table_.Frame(), character->Width(), character->Height());
         character->MoveTo(centre.x, centre.y);
         switch (index) {

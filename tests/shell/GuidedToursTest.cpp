@@ -283,11 +283,10 @@ TEST_F(GuidedToursTest, IsRefusedWhileTheCharacterIsBusy) {
     EXPECT_FALSE(state.TourActive);
 }
 
-TEST_F(GuidedToursTest, WithoutACharacterReportsUnderTheTourLabelAndEnds) {
+TEST_F(GuidedToursTest, WithoutACharacterEndsAtOnce) {
     stage.characterLoaded = false;
-    Run(2);
-    ASSERT_EQ(errors.reports.size(), 1u);
-    EXPECT_EQ(errors.reports[0].label, "frmMain.WizardTour_CardCounting");
+    EXPECT_EQ(Run(2), (Steps{"StopMusic", "AbandonRound"}));
+    EXPECT_TRUE(errors.reports.empty());
     EXPECT_FALSE(state.TourActive);
 }
 

@@ -35,9 +35,9 @@ const ItemCase kItems[] = {
     {"mnuColorItem(1)", "Current Bet", "", true},
     {"mnuColorItem(2)", "Hand Count", "", true},
     {"mnuColorItem(4)", "Restore Defaults", "", true},
-    {"mnuTourItem(0)", "Getting Started", "", false},
-    {"mnuTourItem(1)", "Basic Strategy", "", false},
-    {"mnuTourItem(2)", "Card Counting", "", false},
+    {"mnuTourItem(0)", "Getting Started", "", true},
+    {"mnuTourItem(1)", "Basic Strategy", "", true},
+    {"mnuTourItem(2)", "Card Counting", "", true},
     {"mnuStrategy(0)", "Select/Create &Basic Strategies", "", true},
     {"mnuDrills", "Strategy &Drills", "", false},
     {"mnuCardCountingStrategy", "Counting &Systems", "", true},
@@ -109,6 +109,21 @@ TEST_F(TableMenuBar, HandlersDoNothingWhileTheCharacterIsBusy) {
     app->State().CharacterBusy = false;
     exit->trigger();
     EXPECT_FALSE(app->MainWindow().isVisible());
+}
+
+// The app folder here holds no character: a tour that may start says so.
+TEST_F(TableMenuBar, TheToursIgnoreClicksWhileTheCharacterIsBusy) {
+    ASSERT_TRUE(app->Start());
+    QAction* tour = app->MainWindow().Menu().Action("mnuTourItem(0)");
+    boxes.boxes.clear();
+    app->State().CharacterBusy = true;
+    tour->trigger();
+    EXPECT_TRUE(boxes.boxes.empty());
+    app->State().CharacterBusy = false;
+    tour->trigger();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_NE(boxes.boxes[0].text.find("Characters"), std::string::npos);
+    EXPECT_FALSE(app->State().TourActive);
 }
 
 }  // namespace
