@@ -1,6 +1,7 @@
 #include "platform/QtCharacter.h"
 
 #include <QAction>
+#include <QBitmap>
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QMenu>
@@ -165,7 +166,7 @@ void QtCharacter::BeginAction(CharacterAction action, int durationMs) {
     frame_.mouthOpen = false;
     clock_.start();
     frames_.start();
-    update();
+    Redraw();
     AfterMs(Scaled(durationMs));
 }
 
@@ -235,7 +236,7 @@ void QtCharacter::Finish() {
     frames_.stop();
     frame_.action = CharacterAction::Idle;
     frame_.mouthOpen = false;
-    update();
+    Redraw();
     running_ = false;
     RunNext();
 }
@@ -255,7 +256,7 @@ void QtCharacter::OnFrame() {
         balloon_->Reveal(said);
         frame_.mouthOpen = elapsed < speechMs_ && frame_.frame % 2 == 1;
     }
-    update();
+    Redraw();
 }
 
 void QtCharacter::AfterMs(int ms) { step_.start(std::max(0, ms)); }
@@ -281,6 +282,7 @@ void QtCharacter::SetShown(bool shown) {
     }
     shown_ = shown;
     if (shown) {
+        Redraw();
         show();
         raise();
     } else {
@@ -304,9 +306,29 @@ const QPixmap& QtCharacter::Art() {
     return artPixmap_;
 }
 
+// Without a compositing window manager a see-through window shows black where it is
+// clear, so the window also takes the figure's outline as its shape.
+void QtCharacter::Redraw() {
+    if (!shown_) return;
+    const qreal ratio = devicePixelRatioF();
+    const int side = static_cast<int>(std::lround(CharacterLook::kSize * ratio));
+    if (frameImage_.width() != side) frameImage_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    frameImage_.setDevicePixelRatio(ratio);
+    frameImage_.fill(Qt::transparent);
+    {
+        QPainter painter(&frameImage_);
+        CharacterPainter::Paint(painter, Art(), look_, frame_);
+    }
+    QBitmap shape = QBitmap::fromImage(frameImage_.createAlphaMask(Qt::ThresholdAlphaDither));
+    shape.setDevicePixelRatio(ratio);
+    setMask(shape);
+    update();
+}
+
 void QtCharacter::paintEvent(QPaintEvent*) {
+    if (frameImage_.isNull()) Redraw();
     QPainter painter(this);
-    CharacterPainter::Paint(painter, Art(), look_, frame_);
+    painter.drawImage(0, 0, frameImage_);
 }
 
 void QtCharacter::contextMenuEvent(QContextMenuEvent* event) { menu_->popup(event->globalPos()); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QTimer>
@@ -90,11 +91,15 @@ private:
     void SetShown(bool shown);
     void EndSpeech();
     const QPixmap& Art();
+    // Draws the current frame and shapes the window to it.
+    void Redraw();
 
     const CharacterLook& look_;
     std::unique_ptr<QSvgRenderer> art_;
     // The art drawn once, on the first paint, at the screen's pixel ratio.
     QPixmap artPixmap_;
+    // The figure as it stands now; its outline is the window's shape.
+    QImage frameImage_;
     VoiceOutput* voice_;
     Options options_;
     std::unique_ptr<SpeechBalloon> balloon_;

@@ -1,6 +1,8 @@
 #include "platform/SpeechBalloon.h"
 
+#include <QBitmap>
 #include <QFontMetrics>
+#include <QImage>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,6 +43,16 @@ void SpeechBalloon::Follow(const QRect& figure) {
     tailDown_ = y >= area.top();
     if (!tailDown_) y = figure.bottom();
     move(x, y);
+    // Shaped as well as see-through: without a compositor the clear corners would show black.
+    QImage shape(size(), QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    QPainter painter(&shape);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::black);
+    painter.drawPath(Outline());
+    painter.end();
+    setMask(QBitmap::fromImage(shape.createAlphaMask(Qt::ThresholdAlphaDither)));
 }
 
 void SpeechBalloon::Reveal(int count) {
@@ -56,9 +68,7 @@ QRect SpeechBalloon::TextArea() const {
     return QRect(kPadding, top + kPadding, width() - 2 * kPadding, height() - kTail - 2 * kPadding);
 }
 
-void SpeechBalloon::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+QPainterPath SpeechBalloon::Outline() const {
     const QRectF body = tailDown_ ? QRectF(0.5, 0.5, width() - 1, height() - kTail - 1)
                                   : QRectF(0.5, kTail + 0.5, width() - 1, height() - kTail - 1);
     QPainterPath path;
@@ -74,7 +84,13 @@ void SpeechBalloon::paintEvent(QPaintEvent*) {
         tail.lineTo(cx, 0.5);
         tail.lineTo(cx + 8, body.top() + 1);
     }
-    path = path.united(tail);
+    return path.united(tail);
+}
+
+void SpeechBalloon::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath path = Outline();
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QColor(0xff, 0xff, 0xe8));
     painter.drawPath(path);

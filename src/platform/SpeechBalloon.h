@@ -1,4 +1,5 @@
 #pragma once
+#include <QPainterPath>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +24,8 @@ protected:
 
 private:
     QRect TextArea() const;
+    // The rounded body with its tail towards the figure; also the window's shape.
+    QPainterPath Outline() const;
     bool tailDown_ = true;
     QString sentence_;
     int shown_ = 0;
