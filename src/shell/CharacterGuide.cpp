@@ -45,6 +45,7 @@ bool CharacterGuide::LoadFromLibrary(const std::string& name, const std::string&
 }
 
 void CharacterGuide::TellLoadFailed(const std::string& file) {
+    if (!toldMissing_.insert(file).second) return;
     if (closeSplash_) closeSplash_();
     boxes_.Inform("Could not load the animated character.\r\nIts file is missing or damaged: " +
                       library_.Location(file) + "\r\nReinstalling the program puts it back.",

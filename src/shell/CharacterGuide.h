@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "core/Guide.h"
@@ -61,6 +62,8 @@ private:
     std::function<void()> closeSplash_;
     Character* current_ = nullptr;
     bool loadTried_ = false;
+    // Files the player has been told about: each is named once a run, not at every message.
+    std::set<std::string> toldMissing_;
 };
 
 }  // namespace fw

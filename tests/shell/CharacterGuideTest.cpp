@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -100,6 +101,16 @@ TEST_F(CharacterGuideTest, AFileThatCannotBeLoadedIsNamedWithoutAnyDownloadAddre
     EXPECT_NE(boxes.boxes[0].text.find("/app/Characters/Gizmo.svg"), std::string::npos);
     EXPECT_EQ(boxes.boxes[0].text.find("http"), std::string::npos);
     EXPECT_EQ(boxes.boxes[0].text.find("www"), std::string::npos);
+}
+
+TEST_F(CharacterGuideTest, AMissingFileIsNamedOnceARunNotAtEveryMessage) {
+    library.missing.insert("Characters/Merlin.svg");
+    EXPECT_EQ(guide.CurrentCharacter(), nullptr);
+    guide.Reload(1);
+    guide.Reload(1);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    // Every message still tries again: the file may have been put back.
+    EXPECT_EQ(std::count(library.log.begin(), library.log.end(), "Load(Wizard,Characters/Merlin.svg)"), 3);
 }
 
 TEST_F(CharacterGuideTest, UnloadingWithNoCharacterChosenUnloadsNothing) {
