@@ -10,6 +10,7 @@ namespace fw {
 
 void CharacterHelp::Explain(Guide& guide, const std::string& label, const WindowFrame& frame, Placement placement,
                             std::span<const char* const> lines) {
+    if (guide.CharacterBusy()) return;
     Guarded(label, [&] {
         Character* character = guide.CurrentCharacter();
         if (!character) return;

@@ -16,7 +16,8 @@ public:
     // centre line; its middle at the window's middle.
     enum class Placement { RightEdgeAtCentre, Centred };
 
-    // Failures are reported under the label; nothing happens without a character.
+    // Failures are reported under the label; nothing happens without a character or
+    // while it is busy.
     static void Explain(Guide& guide, const std::string& label, const WindowFrame& frame, Placement placement,
                         std::span<const char* const> lines);
     // Esc while the character is busy: it falls silent and hides; false when it was not busy.
