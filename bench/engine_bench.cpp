@@ -9,24 +9,30 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 
+#include "cards/CardCount.h"
 #include "cards/TableCardsContext.h"
 #include "core/CardImages.h"
+#include "core/ChipView.h"
 #include "core/Locale.h"
 #include "core/Pauses.h"
+#include "core/PlayerAccount.h"
+#include "core/PlayerMoney.h"
 #include "core/Prompts.h"
 #include "core/Randomness.h"
-#include "core/Sounds.h"
+#include "core/SoundEffect.h"
 #include "core/TableView.h"
 #include "engine/RoundEngine.h"
-#include "players/PlayerMoney.h"
-#include "players/StatsRecorder.h"
+#include "engine/SettingsShoeOptions.h"
 #include "settings/TableSettings.h"
-#include "core/ChipView.h"
-#include "training/CountingState.h"
+#include "shell/NoCountView.h"
+#include "shell/NoGuide.h"
+#include "shell/NoMusic.h"
+#include "shell/NoPlayCheck.h"
 
 namespace {
 
@@ -42,6 +48,7 @@ public:
     void ShowDecks(const std::string&) override {}
     void ShowTrainingMode(const std::string&) override {}
     void ShowCurrentCount(const std::string&) override {}
+    void SetTrainingModeAlert(bool) override {}
     void ShowHandTotal(const std::string&) override {}
     void SetHandTotalVisible(bool) override {}
     void SetTextColor(DisplayArea, std::uint32_t) override {}
@@ -67,10 +74,9 @@ public:
     void DrawBack(CardSurface, int, int, int) override {}
 };
 
-class NullSounds : public Sounds {
+class NullEffects : public SoundEffects {
 public:
-    void PlayEffect(const std::string&) override {}
-    void SetMidiVolume(unsigned int) override {}
+    void Play(SoundEffect) override {}
 };
 
 // Answers every question with a coin toss: insurance is sometimes taken.
@@ -91,8 +97,12 @@ public:
     void Wait(int) override {}
 };
 
-class NullStats : public StatsRecorder {
+class NoPlayer : public PlayerAccount {
 public:
+    bool HasPlayer() const override { return false; }
+    std::string PlayerName(const std::string& fallback) const override { return fallback; }
+    std::int32_t SavedStake(std::int32_t fallback) const override { return fallback; }
+    std::int32_t SavedBalance(std::int32_t fallback) const override { return fallback; }
     void UpdatePlayerStats(std::int16_t, bool) override {}
     void SetSideBetStatAmount(std::int32_t) override {}
 };
@@ -149,19 +159,25 @@ TableSettings BenchRules(bool showHandTotals) {
 void BM_RandomRounds(benchmark::State& state) {
     std::mt19937 rng(12345);
     TableSettings settings = BenchRules(state.range(0) != 0);
-    CountingState counting;
+    CardCount counting;
     NullImages images;
-    NullSounds sounds;
+    NullEffects effects;
     NullView view;
     FastRandom random;
-    TableCardsContext cards(settings, counting, images, sounds, view, random);
+    SettingsShoeOptions options(settings);
+    TableCardsContext cards(options, counting, images, effects, view, random);
     PlayerMoney money;
+    NoPlayer player;
     CoinPrompts prompts(rng);
     NoWaits waits;
-    NullStats stats;
     NullChips chips;
+    NoGuide guide;
+    NoPlayCheck checker;
+    NoMusic music;
+    NoCountView count;
     Locale locale;
-    RoundEngine engine(RoundContext(cards, money, prompts, waits, stats, chips, locale));
+    RoundEngine engine(
+        RoundContext(settings, cards, money, player, prompts, waits, chips, guide, checker, music, count, locale));
     engine.NewGame();
 
     std::int64_t hands = 0;
@@ -169,8 +185,8 @@ void BM_RandomRounds(benchmark::State& state) {
         // A dry table is refilled, as a top-up would; a new game would rebuild the shoe
         // and measure that instead of rounds.
         if (money.TableBalance < 10) money.TableBalance += 100;
-        if ((rng() & 7u) == 0) engine.Chips().RaiseSideBet();
-        engine.Chips().PlaceBet();
+        if ((rng() & 7u) == 0) engine.SideBets().RaiseSideBet();
+        engine.Bet().PlaceBet();
         engine.NewHand();
         for (int plays = 0; engine.State().HandInPlay && plays < 40; ++plays) {
             const unsigned roll = rng() % 100;

@@ -22,7 +22,7 @@
 #include "core/TableView.h"
 #include "settings/CIniManager.h"
 #include "settings/TableSettings.h"
-#include "training/CountingState.h"
+#include "cards/CardCount.h"
 #include "training/CountingSystem.h"
 #include "training/StrategyCodes.h"
 #include "training/StrategyTable.h"
@@ -45,6 +45,7 @@ public:
     void ShowDecks(const std::string&) override {}
     void ShowTrainingMode(const std::string&) override {}
     void ShowCurrentCount(const std::string&) override {}
+    void SetTrainingModeAlert(bool) override {}
     void ShowHandTotal(const std::string&) override {}
     void SetHandTotalVisible(bool) override {}
     void SetTextColor(DisplayArea, std::uint32_t) override {}
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
     NullPrompts prompts;
     StoredPath paths(appFolder);
     TrainingContext context{settings, mainSettings, optionsFile, view, prompts, paths};
-    CountingState counting;
+    CardCount counting;
 
     const double strategyWindowMs = MedianMs(30, [&] {
         frmStrategy window(nullptr, context, table);

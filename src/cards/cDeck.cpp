@@ -19,11 +19,9 @@ constexpr int kRanks = 13;
 // The chip area lies over the felt with its top-left corner here.
 constexpr int kChipAreaLeft = 356;
 constexpr int kChipAreaTop = 279;
-
-bool SoundsOn(const TableSettings& settings) { return settings.Sounds == 1; }
 }  // namespace
 
-cDeck::cDeck(TableCardsContext& context) : context_(context) {}
+cDeck::cDeck(TableCardsContext& context, ShoeDisplay& display) : context_(context), display_(display) {}
 
 void cDeck::Init(std::int16_t NumDecks) {
     const int total = kCardsPerDeck * NumDecks;
@@ -35,13 +33,13 @@ void cDeck::Init(std::int16_t NumDecks) {
 
 void cDeck::NewDeck(bool ExcludeTableCards) {
     Guarded("cDeck.NewDeck", [&] {
-        context_.View.SetCutCardVisible(false);
+        display_.SetCutCardVisible(false);
         cards_.clear();
         top_ = 0;
         order_.clear();
         if (totalCards_ < 0) throw AppError(kSubscriptOutOfRange);
         built_ = true;
-        context_.Counting.RunningCount = context_.Counting.StartCount;
+        context_.Counting.Reset();
         ApplyShufflePoint();
         try {
             BuildCards();
@@ -58,16 +56,16 @@ void cDeck::NewDeck(bool ExcludeTableCards) {
             names.swap(stackNextShoe_);
             StackOnTop(names);
         }
-        context_.View.ShowDeckStatus(PercentDelt(), "");
+        display_.ShowDeckStatus(PercentDelt());
     });
 }
 
 void cDeck::ApplyShufflePoint() {
-    const auto setting = ShufflePointFromText(context_.Settings.ShufflePointText, numDecks_,
-                                              context_.View.DeckStatusBarWidth());
+    const auto setting = ShufflePointFromText(context_.Options.ShufflePointText(), numDecks_,
+                                              display_.DeckStatusBarWidth());
     if (!setting) return;
-    context_.ShufflePoint = setting->ShufflePoint;
-    context_.View.SetShufflePointMarker(setting->MarkerX);
+    shufflePoint_ = setting->ShufflePoint;
+    display_.SetShufflePointMarker(setting->MarkerX);
 }
 
 void cDeck::BuildCards() {
@@ -81,8 +79,8 @@ void cDeck::BuildCards() {
                 for (std::int16_t rank = 1; rank <= kRanks; ++rank) buildOrder_.push_back(cCard::Make(rank, suit, ++position));
     }
     cards_.assign(buildOrder_.begin(), buildOrder_.end());
-    if (context_.Settings.CountingMode) {
-        for (cCard& card : cards_) card.Count = context_.Counting.CountValues.at(static_cast<std::size_t>(card.Value));
+    if (context_.Options.CountingMode()) {
+        for (cCard& card : cards_) card.Count = context_.Counting.ValueOf(card.Value);
     }
 }
 
@@ -101,7 +99,7 @@ void cDeck::Shuffle() {
     for (std::int16_t from : order_) scratch_.push_back(cards_.at(static_cast<std::size_t>(from - 1)));
     cards_.swap(scratch_);
     top_ = 0;
-    if (SoundsOn(context_.Settings)) context_.Audio.PlayEffect("cardshuf.wav");
+    context_.Effects.Play(SoundEffect::Shuffle);
 }
 
 void cDeck::SortSwap(std::int16_t& a, std::int16_t& b) { std::swap(a, b); }
@@ -124,22 +122,18 @@ void cDeck::RemoveTableCards() {
 
 void cDeck::ReshuffleKeepingTableCards() {
     // Whatever called for it, this reshuffle is the one a pending shuffle waited for.
-    context_.ShufflePending = false;
-    context_.Counting.RunningCount = context_.Counting.StartCount;
+    shufflePending_ = false;
+    context_.Counting.Reset();
     NewDeck(true);
 }
 
 std::optional<cCard> cDeck::Deal(std::int32_t x, std::int32_t y, std::int16_t FaceUpDown, bool NoSound) {
     return Guarded("cDeck.Deal", [&]() -> std::optional<cCard> {
-        if (!built_ || Count() == 0 || context_.ShufflePending) ReshuffleKeepingTableCards();
+        if (!built_ || Count() == 0 || shufflePending_) ReshuffleKeepingTableCards();
         if (Count() == 0) throw AppError(kSubscriptOutOfRange);
         cCard card = DealTaken(TakeCardAt(top_), x, y, FaceUpDown, NoSound);
-        if (!context_.FlashCardsOpen) context_.View.ShowDeckStatus(PercentDelt(), "");
-        if (context_.Settings.CountingMode && FaceUpDown == 1) {
-            context_.Counting.RunningCount += card.Count;
-            if (context_.TableShoe && !context_.FlashCardsOpen && context_.UpdateCurrentCount)
-                context_.UpdateCurrentCount();
-        }
+        display_.ShowDeckStatus(PercentDelt());
+        CountFaceUp(card, FaceUpDown);
         ShowCutCard();
         return card;
     });
@@ -149,16 +143,13 @@ std::optional<cCard> cDeck::DealSpecific(std::string_view CardName, std::int32_t
                                          std::int16_t FaceUpDown, bool NoSound) {
     return Guarded("cDeck.DealSpecific", [&]() -> std::optional<cCard> {
         if (!built_) throw AppError(kObjectNotSet);
-        if (Count() == 0 || context_.ShufflePending) ReshuffleKeepingTableCards();
+        if (Count() == 0 || shufflePending_) ReshuffleKeepingTableCards();
         if (Count() == 0) throw AppError(kSubscriptOutOfRange);
         auto named = std::find_if(begin(), end(), [&](const cCard& c) { return c.Name == CardName; });
         const std::size_t index = named == end() ? top_ : static_cast<std::size_t>(named - cards_.begin());
         cCard card = DealTaken(TakeCardAt(index), x, y, FaceUpDown, NoSound);
-        context_.View.ShowDeckStatus(PercentDelt(), "");
-        if (context_.Settings.CountingMode && FaceUpDown == 1) {
-            context_.Counting.RunningCount += card.Count;
-            if (context_.UpdateCurrentCount) context_.UpdateCurrentCount();
-        }
+        display_.ShowDeckStatus(PercentDelt());
+        CountFaceUp(card, FaceUpDown);
         ShowCutCard();
         return card;
     });
@@ -176,7 +167,7 @@ cCard cDeck::TakeCardAt(std::size_t index) {
 
 cCard cDeck::DealTaken(cCard card, std::int32_t x, std::int32_t y, std::int16_t FaceUpDown, bool NoSound) {
     card.FACEUP = FaceUpDown != 0 ? -1 : 0;
-    if (!NoSound && SoundsOn(context_.Settings)) context_.Audio.PlayEffect("cardplac.wav");
+    if (!NoSound) context_.Effects.Play(SoundEffect::CardPlaced);
     context_.Images.SetCardStatus(card.Absolute, FaceUpDown);
     context_.Images.DealCard(pictureBox_, card.Absolute, x, y);
     // Only the felt lies under the chip area; other surfaces are separate windows.
@@ -189,10 +180,13 @@ cCard cDeck::DealTaken(cCard card, std::int32_t x, std::int32_t y, std::int16_t 
     return card;
 }
 
-void cDeck::ShowCutCard() {
-    if (context_.TableShoe)
-        context_.View.SetCutCardVisible(context_.ShufflePoint >= context_.TableShoe->CardsRemaining());
+void cDeck::CountFaceUp(const cCard& card, std::int16_t FaceUpDown) {
+    if (FaceUpDown != 1 || !context_.Options.CountingMode()) return;
+    context_.Counting.Add(card.Count);
+    display_.UpdateCurrentCount(std::nullopt);
 }
+
+void cDeck::ShowCutCard() { display_.SetCutCardVisible(shufflePoint_ >= CardsRemaining()); }
 
 cCard* cDeck::Item(std::int32_t position) {
     return Guarded("cDeck.Item", [&]() -> cCard* {

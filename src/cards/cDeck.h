@@ -8,14 +8,17 @@
 #include "cards/cCard.h"
 #include "cards/TableCardsContext.h"
 #include "core/CardImages.h"
+#include "core/ShoeDisplay.h"
 
 namespace fw {
 
 // The shoe: one to eight decks, shuffled through the Randomness port and dealt onto a
 // surface through the CardImages port. Positions are 1-based; position 1 is the top.
+// Each shoe keeps its own shuffle point and shows its status bar, marker and cut card
+// on its own display; all shoes feed the one count of the context.
 class cDeck {
 public:
-    explicit cDeck(TableCardsContext& context);
+    cDeck(TableCardsContext& context, ShoeDisplay& display);
 
     // Stores the number of decks, sets TotalCards and builds a fresh shoe (NewDeck()).
     // Throws AppError overflow when 52 x NumDecks does not fit 16 bits.
@@ -35,6 +38,7 @@ public:
     static void SortSwap(std::int16_t& a, std::int16_t& b);
 
     // Deals the top card onto the surface at (x, y); FaceUpDown 1 face up, 0 face down.
+    // A face-up card in counting mode adds to the count and refreshes the count display.
     // Reshuffles first (keeping the table's cards out and clearing ShufflePending) when
     // the shoe was never built, is empty or a shuffle is pending.
     // None after a reported failure ("cDeck.Deal").
@@ -60,6 +64,12 @@ public:
     std::int16_t NumDecks() const { return numDecks_; }
     std::int16_t TotalCards() const { return totalCards_; }
 
+    // Cards remaining at or below which the shoe is reshuffled; -1 after every round.
+    std::int32_t ShufflePoint() const { return shufflePoint_; }
+    // The next deal reshuffles first (set at round start, cleared by the reshuffle).
+    bool ShufflePending() const { return shufflePending_; }
+    void ShufflePending(bool pending) { shufflePending_ = pending; }
+
     // For-each over the undealt cards in shoe order.
     std::vector<cCard>::iterator begin() { return cards_.begin() + static_cast<std::ptrdiff_t>(top_); }
     std::vector<cCard>::iterator end() { return cards_.end(); }
@@ -84,8 +94,12 @@ private:
     void BuildCards();
     void RemoveTableCards();
     void ShowCutCard();
+    void CountFaceUp(const cCard& card, std::int16_t FaceUpDown);
 
     TableCardsContext& context_;
+    ShoeDisplay& display_;
+    std::int32_t shufflePoint_ = 0;
+    bool shufflePending_ = false;
     CardSurface pictureBox_ = CardSurface::Felt;
     std::int16_t numDecks_ = 0;
     std::int16_t totalCards_ = 0;

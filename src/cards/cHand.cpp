@@ -5,6 +5,7 @@
 
 #include "cards/HandEvents.h"
 #include "cards/MoneyText.h"
+#include "cards/PayInType.h"
 #include "core/AppError.h"
 #include "core/Convert.h"
 #include "core/Guarded.h"
@@ -82,10 +83,10 @@ void cHand::Bet(std::int32_t vData) { bet_ = vData; }
 void cHand::PayIn(std::int16_t iPayInType) {
     Guarded("cHand.Payin", [&] {
         switch (iPayInType) {
-            case 1: bet_ = 0; break;
-            case 2: break;
-            case 3: bet_ = bet_ / 2; break;
-            case 4: break;
+            case kPayInLost: bet_ = 0; break;
+            case kPayInSurrendered: break;
+            case kPayInDoubleHalf: bet_ = bet_ / 2; break;
+            case kPayInStakeReturned: break;
             default: throw AppError(kInvalidCall);
         }
         if (events_) events_->OnPaidIn(*this, iPayInType);

@@ -52,8 +52,7 @@ public:
     std::int16_t Played() const { return played_; }
     void Played(std::int16_t boolValue) { played_ = boolValue; }
 
-    // Settles the hand as lost; iPayInType 1 lost (bet 0), 2 surrendered (unchanged),
-    // 3 doubled hand lost to a dealer blackjack (half), 4 stake returned (unchanged).
+    // Settles the hand as lost; iPayInType is a PayInType (cards/PayInType.h).
     // Failures are reported as "cHand.Payin".
     void PayIn(std::int16_t iPayInType);
     // Settles the hand as won: the bet becomes stake plus winnings (x2, or x2.5 for a

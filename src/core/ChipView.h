@@ -5,6 +5,7 @@
 
 namespace fw {
 
+// The chip collections (engine/cChips.h) the window draws; the core names them only.
 class cChips;
 
 // What a side-bet area's "Winner!" and "Lost" labels show: Open leaves both red,

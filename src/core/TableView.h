@@ -24,6 +24,8 @@ public:
     virtual void ShowDecks(const std::string& text) = 0;
     virtual void ShowTrainingMode(const std::string& text) = 0;
     virtual void ShowCurrentCount(const std::string& text) = 0;
+    // The training label in red and bold (a logged mistake's right play), or back as it was.
+    virtual void SetTrainingModeAlert(bool alert) = 0;
     virtual void ShowHandTotal(const std::string& text) = 0;
     virtual void SetHandTotalVisible(bool visible) = 0;
     virtual void SetTextColor(DisplayArea area, std::uint32_t colour) = 0;

@@ -1,12 +1,11 @@
 #include "engine/DealerRules.h"
 
 #include "cards/cHand.h"
+#include "settings/HouseRuleValues.h"
 
 namespace fw {
 
 namespace {
-constexpr std::int16_t kPeekUnderAce = 1;
-constexpr std::int16_t kPeekUnderAceAndTen = 2;
 bool IsAce(const cCard& card) { return card.Name == "Ace"; }
 }  // namespace
 

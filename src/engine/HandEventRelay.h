@@ -5,7 +5,7 @@ namespace fw {
 
 struct RoundContext;
 struct RoundState;
-class TableChips;
+class TableBet;
 class TableLabels;
 
 // Carries out the table's side of what a hand does: the hand-total label after every
@@ -13,8 +13,8 @@ class TableLabels;
 // more hand in the statistics for every hand made.
 class HandEventRelay : public HandEvents {
 public:
-    HandEventRelay(RoundContext& context, RoundState& state, TableChips& chips, TableLabels& labels)
-        : context_(context), state_(state), chips_(chips), labels_(labels) {}
+    HandEventRelay(RoundContext& context, RoundState& state, TableBet& bet, TableLabels& labels)
+        : context_(context), state_(state), bet_(bet), labels_(labels) {}
 
     void OnCardAdded(cHand& hand, const cCard& card) override;
     void OnPaidIn(cHand& hand, std::int16_t payInType) override;
@@ -27,11 +27,9 @@ public:
     void RefreshHandTotalsIfShown();
 
 private:
-    void PlayChipsSound();
-
     RoundContext& context_;
     RoundState& state_;
-    TableChips& chips_;
+    TableBet& bet_;
     TableLabels& labels_;
     bool handTotalsShown_ = true;
 };

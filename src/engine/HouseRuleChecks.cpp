@@ -2,17 +2,10 @@
 
 #include "cards/cHands.h"
 #include "settings/FileHelpers.h"
+#include "settings/HouseRuleValues.h"
 #include "settings/TableSettings.h"
 
 namespace fw {
-
-namespace {
-constexpr std::int16_t kDoubleOn9To11 = 2;
-constexpr std::int16_t kDoubleOn10Or11 = 3;
-constexpr std::int16_t kSplitByValue = 1;
-constexpr std::int16_t kSplitByName = 2;
-constexpr std::int16_t kNoSurrender = 1;
-}  // namespace
 
 const std::string HouseRuleChecks::kNotEnoughToSplit = "Sorry, You don't have enough money to split this hand.";
 

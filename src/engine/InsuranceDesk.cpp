@@ -3,7 +3,7 @@
 #include "core/Convert.h"
 #include "core/Guarded.h"
 #include "engine/EngineLabels.h"
-#include "engine/RoundEngine.h"
+#include "engine/RoundTable.h"
 
 namespace fw {
 
@@ -17,47 +17,46 @@ const std::string kCannotAfford =
 }  // namespace
 
 void InsuranceDesk::Offer() {
-    Prompts& prompts = engine_.context_.Messages;
+    Prompts& prompts = table_.Context().Messages;
     if (!prompts.AskYesNo(kOffer, "Insurance")) return;
     if (!prompts.AskYesNo(kSuckerBet, "Attention")) return;
-    const cHand* hand = engine_.CurrentPlayerHand();
+    const cHand* hand = table_.CurrentPlayerHand();
     if (!hand) return;
     const std::int32_t bet = hand->Bet();
-    RoundState& state = engine_.state_;
-    if (2 * static_cast<std::int64_t>(engine_.context_.Money.TableBalance) < bet) {
+    RoundState& state = table_.State();
+    if (2 * static_cast<std::int64_t>(table_.Context().Money.TableBalance) < bet) {
         prompts.ShowMessage(kCannotAfford);
         return;
     }
     state.InsuranceTaken = true;
     state.InsuranceBet = ToInt32(RoundHalfEven(bet / 2.0));
-    engine_.record_.InsuranceBet = state.InsuranceBet;
+    table_.Record().InsuranceBet = state.InsuranceBet;
     open_ = true;
-    engine_.chips_.DrawInsuranceChips();
-    engine_.money_.TakeFromBalances(state.InsuranceBet);
-    engine_.chips_.CreatePlayersChips();
-    engine_.chips_.DrawPlayersChips();
-    PlayChipsSound();
+    table_.Bet().DrawInsuranceChips();
+    table_.Balances().TakeFromBalances(state.InsuranceBet);
+    table_.Stacks().Redraw();
+    table_.PlayEffect(SoundEffect::Chips);
 }
 
 void InsuranceDesk::Handle(bool announce) {
     Guarded(labels::kHandleInsurance, [&] {
         if (!open_) return;
         open_ = false;
-        RoundState& state = engine_.state_;
-        Prompts& prompts = engine_.context_.Messages;
+        RoundState& state = table_.State();
+        Prompts& prompts = table_.Context().Messages;
         if (state.DealerBlackjack) {
             if (announce) prompts.ShowMessage("Dealer has BlackJack.");
             PayOut();
-            engine_.LongPause();
-            engine_.LongPause();
-            engine_.TurnHoleCard();
-            engine_.LongPause();
-            engine_.LongPause();
-            engine_.chips_.DrawInsuranceChips();
+            table_.LongPause();
+            table_.LongPause();
+            table_.TurnHoleCard();
+            table_.LongPause();
+            table_.LongPause();
+            table_.Bet().DrawInsuranceChips();
         } else {
             if (announce) prompts.ShowMessage("Dealer does not have BlackJack.");
             Lose();
-            engine_.chips_.DrawInsuranceChips();
+            table_.Bet().DrawInsuranceChips();
             state.InsuranceTaken = false;
         }
     });
@@ -65,30 +64,25 @@ void InsuranceDesk::Handle(bool announce) {
 
 void InsuranceDesk::PayOut() {
     Guarded(labels::kInsurancePayOut, [&] {
-        RoundState& state = engine_.state_;
+        RoundState& state = table_.State();
         const std::int32_t won = 2 * state.InsuranceBet;
-        engine_.money_.ReturnToBalances(won);
-        engine_.record_.InsurancePaid += won;
-        PlayChipsSound();
-        engine_.chips_.DrawInsuranceChips(won);
+        table_.Balances().ReturnToBalances(won);
+        table_.Record().InsurancePaid += won;
+        table_.PlayEffect(SoundEffect::Chips);
+        table_.Bet().DrawInsuranceChips(won);
         state.InsuranceBet = 0;
-        engine_.chips_.CreatePlayersChips();
-        engine_.chips_.DrawPlayersChips();
-        engine_.UpdateStatus("Won Insurance.");
+        table_.Stacks().Redraw();
+        table_.UpdateStatus("Won Insurance.");
     });
 }
 
 void InsuranceDesk::Lose() {
     IgnoringErrors([&] {
-        PlayChipsSound();
-        engine_.chips_.DrawInsuranceChips();
-        engine_.state_.InsuranceBet = 0;
-        engine_.UpdateStatus("Lost Insurance.");
+        table_.PlayEffect(SoundEffect::Chips);
+        table_.Bet().DrawInsuranceChips();
+        table_.State().InsuranceBet = 0;
+        table_.UpdateStatus("Lost Insurance.");
     });
-}
-
-void InsuranceDesk::PlayChipsSound() {
-    if (engine_.context_.Settings().Sounds == 1) engine_.context_.Audio().PlayEffect("chips.wav");
 }
 
 }  // namespace fw

@@ -2,14 +2,14 @@
 
 namespace fw {
 
-class RoundEngine;
+class RoundTable;
 
 // The insurance bet: offered when the dealer shows an ace, won when the dealer has a
 // blackjack. An insurance bet is settled once: every later request to settle it in
 // the same round changes nothing.
 class InsuranceDesk {
 public:
-    explicit InsuranceDesk(RoundEngine& engine) : engine_(engine) {}
+    explicit InsuranceDesk(RoundTable& table) : table_(table) {}
 
     void NewRound() { open_ = false; }
     // Insurance taken and not yet settled.
@@ -22,9 +22,7 @@ public:
     void Lose();
 
 private:
-    void PlayChipsSound();
-
-    RoundEngine& engine_;
+    RoundTable& table_;
     bool open_ = false;
 };
 

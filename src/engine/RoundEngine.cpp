@@ -1,5 +1,6 @@
 #include "engine/RoundEngine.h"
 
+#include "cards/PayInType.h"
 #include "cards/ToughHands.h"
 #include "core/AppError.h"
 #include "core/Convert.h"
@@ -8,15 +9,12 @@
 #include "engine/EngineLabels.h"
 #include "engine/HouseRuleChecks.h"
 #include "engine/SideBetRules.h"
-#include "players/PlayerFile.h"
-#include "settings/CIniManager.h"
+#include "settings/HouseRuleValues.h"
 
 namespace fw {
 
 namespace {
 
-constexpr std::int16_t kSuperSevens = 2;
-constexpr std::int16_t kOverUnder = 3;
 constexpr std::int32_t kCardStep = 12;
 constexpr std::int32_t kDefaultStake = 100;
 constexpr std::int32_t kDefaultBalance = 1000;
@@ -56,31 +54,15 @@ bool IsAce(const cCard& card) { return card.Name == "Ace"; }
 }  // namespace
 
 RoundEngine::RoundEngine(const RoundContext& context)
-    : context_(context),
-      labels_(context_.View(), context_.Texts),
-      money_(context_.Money, context_.Stats, labels_),
-      chips_(context_, state_, labels_, money_),
-      handEvents_(context_, state_, chips_, labels_),
-      insurance_(*this),
-      sideBets_(*this),
-      stakes_(*this),
-      dealer_(*this),
-      playerHands_(std::make_unique<cHands>(&handEvents_)),
-      dealerHand_(std::make_unique<cHand>(&handEvents_)) {
-    BindHands();
-}
+    : table_(context),
+      context_(table_.Context()),
+      state_(table_.State()),
+      insurance_(table_),
+      sideBets_(table_),
+      stakes_(table_, *this),
+      dealer_(table_, *this, insurance_) {}
 
-RoundEngine::~RoundEngine() {
-    context_.Cards.PlayerHands = nullptr;
-    context_.Cards.DealerHand = nullptr;
-    context_.Cards.TableShoe = nullptr;
-}
-
-void RoundEngine::BindHands() {
-    context_.Cards.PlayerHands = playerHands_.get();
-    context_.Cards.DealerHand = dealerHand_.get();
-    context_.Cards.TableShoe = tableShoe_.get();
-}
+RoundEngine::~RoundEngine() = default;
 
 // ---- Game start ----
 
@@ -90,8 +72,7 @@ void RoundEngine::NewGame() {
         state_.SkipFinishPrompt = false;
         if (!AbandonRoundOrReturnBet(skipPrompt)) return;
 
-        tableShoe_ = std::make_unique<cDeck>(context_.Cards);
-        BindHands();
+        cDeck& shoe = table_.NewShoe();
         state_.GameStarted = true;
         state_.HandInPlay = false;
         state_.BetCommitted = false;
@@ -99,39 +80,38 @@ void RoundEngine::NewGame() {
         state_.InsuranceTaken = false;
         state_.InsuranceBet = 0;
         insurance_.NewRound();
-        chips_.DrawInsuranceChips(0);
+        table_.Bet().DrawInsuranceChips(0);
 
         ClearBettedChips();
         ResetFelt();
         context_.View().SetShufflePointMarkerVisible(true);
         ResetSideBetDisplay();
         state_.RoundDealt = false;
-        if (context_.Hooks.PlaceCharacter) context_.Hooks.PlaceCharacter();
+        context_.Character.PlaceBesideTable();
 
         if (!BringMoneyToTable()) return;
         const TableSettings& settings = context_.Settings();
         state_.LastBet = state_.CurrentBet = settings.TableMin;
         UpdateBetLabel(state_.CurrentBet);
 
-        tableShoe_->Init(settings.NumDecks);
-        tableShoe_->PictureBox(CardSurface::Felt);
-        labels_.UpdateDecks(settings.NumDecks);
+        shoe.Init(settings.NumDecks);
+        shoe.PictureBox(CardSurface::Felt);
+        table_.Labels().UpdateDecks(settings.NumDecks);
 
-        chips_.CreatePlayersChips();
-        chips_.DrawPlayersChips();
+        table_.Stacks().Redraw();
         UpdateStatus("Bets Please...");
         ResetFelt();
         UpdateWins();
-        if (context_.Cards.UpdateCurrentCount) context_.Cards.UpdateCurrentCount();
+        context_.Count.UpdateCurrentCount(std::to_string(context_.Cards.Counting.StartCount));
         Greet();
-        if (settings.Music == 1 && context_.Hooks.StartMusic) context_.Hooks.StartMusic();
+        if (settings.Music == 1) context_.Tunes.StartMusic();
     });
 }
 
 bool RoundEngine::AbandonRoundOrReturnBet(bool skipPrompt) {
     if (state_.HandInPlay) {
-        const bool touring = context_.Hooks.TourActive && context_.Hooks.TourActive();
-        if (context_.HasGamblerFile() && !touring && !skipPrompt &&
+        const bool touring = context_.Character.TourActive();
+        if (context_.Account.HasPlayer() && !touring && !skipPrompt &&
             context_.Messages.AskYesNo(kFinishQuestion, "Attention")) {
             context_.View().Repaint();
             return false;
@@ -147,20 +127,20 @@ void RoundEngine::ReturnBetsBetweenRounds() {
     if (state_.HandInPlay) return;
     if (state_.ChipsOnCircle) {
         RemoveBetPlayed();
-        context_.Stats.UpdatePlayerStats(kStatsNothing, false);
+        context_.Account.UpdatePlayerStats(kStatsNothing, false);
     }
     if (state_.SideBetAmount != 0) {
-        chips_.ReturnSideBet();
-        context_.Stats.UpdatePlayerStats(kStatsBalances, false);
+        table_.SideBets().ReturnSideBet();
+        context_.Account.UpdatePlayerStats(kStatsBalances, false);
     }
 }
 
 bool RoundEngine::BringMoneyToTable() {
     PlayerMoney& money = context_.Money;
-    if (context_.HasGamblerFile()) {
-        const PlayerFile file(context_.CurrentGamblerFile());
-        std::int32_t stake = file.CurrentStake(kDefaultStake);
-        const std::int32_t balance = file.CurrentBalance(kDefaultBalance);
+    PlayerAccount& account = context_.Account;
+    if (account.HasPlayer()) {
+        std::int32_t stake = account.SavedStake(kDefaultStake);
+        const std::int32_t balance = account.SavedBalance(kDefaultBalance);
         if (balance < stake) stake = balance;
         money.CurrentStake = stake;
         money.CurrentBalance = balance;
@@ -169,15 +149,13 @@ bool RoundEngine::BringMoneyToTable() {
             context_.Messages.ShowMessage(kBrokenBank);
             state_.GameStarted = false;
             money.TableBalance = 0;
-            chips_.CreatePlayersChips();
-            chips_.DrawPlayersChips();
+            table_.Stacks().Redraw();
             return false;
         }
         money.TableBalance = stake;
-        gamblerName_ = file.Name("None");
+        gamblerName_ = account.PlayerName("None");
     } else {
-        const bool touring = context_.Hooks.TourActive && context_.Hooks.TourActive();
-        if (!touring && context_.Settings().NoCurrentPlayer) {
+        if (!context_.Character.TourActive() && context_.Settings().NoCurrentPlayer) {
             context_.Messages.ShowNotice(kNoCurrentPlayer, kNoCurrentPlayerNotice);
             context_.View().Repaint();
         }
@@ -190,7 +168,7 @@ bool RoundEngine::BringMoneyToTable() {
 
 void RoundEngine::Greet() {
     std::string text;
-    if (context_.HasGamblerFile() && gamblerName_ != "None")
+    if (context_.Account.HasPlayer() && gamblerName_ != "None")
         text = "Good Luck " + gamblerName_ + "." + "|Welcome, " + gamblerName_ + "!";
     else
         text = "Good Luck Playing " + context_.AppTitle + ".|Welcome to " + context_.AppTitle +
@@ -202,23 +180,13 @@ void RoundEngine::Greet() {
 
 void RoundEngine::ResetFelt() {
     Guarded(labels::kResetFelt, [&] {
-        // Hands that never held a card are as good as new ones.
-        if (playerHands_->Count() > 0) {
-            retiredHands_.push_back(std::move(playerHands_));
-            playerHands_ = std::make_unique<cHands>(&handEvents_);
-        }
-        if (dealerHand_->Count() > 0) {
-            retiredDealerHands_.push_back(std::move(dealerHand_));
-            dealerHand_ = std::make_unique<cHand>(&handEvents_);
-        }
-        BindHands();
-        settled_.clear();
-        state_.ChipsOnCircle = chips_.CircleShowsChips();
+        table_.ReplaceHands();
+        state_.ChipsOnCircle = table_.Bet().CircleShowsChips();
         state_.ArrowShown = false;
         context_.View().ClearFelt();
         if (context_.Cards.ChipAreaHasCards) {
             context_.View().ClearChipArea();
-            chips_.DrawPlayersChips();
+            table_.Stacks().DrawPlayersChips();
             context_.Cards.ChipAreaHasCards = false;
         }
     });
@@ -227,21 +195,20 @@ void RoundEngine::ResetFelt() {
 void RoundEngine::RemoveBetPlayed() {
     Guarded(labels::kRemoveBetPlayed, [&] {
         if (!state_.ChipsOnCircle) return;
-        if (context_.Hooks.CharacterBusy && context_.Hooks.CharacterBusy()) return;
+        if (context_.Character.CharacterBusy()) return;
         if (state_.HandInPlay) {
             context_.Messages.ShowMessage(kPitBoss, "GetAttention");
             return;
         }
-        if (chips_.BetChipsExist()) {
-            money_.ReturnToBalances(chips_.BetChips().TotalValue());
+        if (table_.Bet().BetChipsExist()) {
+            table_.Balances().ReturnToBalances(table_.Bet().BetChips().TotalValue());
             state_.CurrentBet = state_.LastBet;
             UpdateBetLabel(state_.CurrentBet);
             ClearBettedChips();
-            chips_.CreatePlayersChips();
-            chips_.DrawPlayersChips();
+            table_.Stacks().Redraw();
         }
-        for (cHand& hand : *playerHands_) hand.Bet(0);
-        context_.Stats.UpdatePlayerStats(kStatsBalances, false);
+        for (cHand& hand : table_.PlayerHands()) hand.Bet(0);
+        context_.Account.UpdatePlayerStats(kStatsBalances, false);
     });
 }
 
@@ -254,7 +221,7 @@ void RoundEngine::EndRound(bool keepBet) {
         return;
     }
     // The chips left on the circle, winnings included, are the next round's bet.
-    const std::int32_t onCircle = chips_.BetChips().TotalValue();
+    const std::int32_t onCircle = table_.Bet().BetChips().TotalValue();
     if (state_.ChipsOnCircle && onCircle > 0 && onCircle != state_.CurrentBet) {
         state_.CurrentBet = onCircle;
         UpdateBetLabel(onCircle);
@@ -262,7 +229,7 @@ void RoundEngine::EndRound(bool keepBet) {
 }
 
 void RoundEngine::ClearBettedChips() {
-    chips_.DiscardBetChips();
+    table_.Bet().DiscardBetChips();
     state_.ChipsOnCircle = false;
     state_.BetCommitted = false;
 }
@@ -280,19 +247,18 @@ void RoundEngine::ResetSideBetDisplay() {
 
 // ---- Labels ----
 
-void RoundEngine::UpdateStatus(const std::string& text) { labels_.UpdateStatus(text); }
-void RoundEngine::UpdateWins() { labels_.UpdateWins(state_.WinsCount, state_.LossesCount, state_.PushesCount); }
-void RoundEngine::UpdateCurrentBalance(std::int32_t amount) { labels_.UpdateCurrentBalance(amount); }
-void RoundEngine::UpdateBetLabel(std::int32_t amount) { labels_.UpdateBetLabel(amount); }
-void RoundEngine::UpdateGambler(const std::string& name) { labels_.UpdateGambler(name); }
+void RoundEngine::UpdateStatus(const std::string& text) { table_.UpdateStatus(text); }
+void RoundEngine::UpdateWins() { table_.UpdateWins(); }
+void RoundEngine::UpdateCurrentBalance(std::int32_t amount) { table_.UpdateCurrentBalance(amount); }
+void RoundEngine::UpdateBetLabel(std::int32_t amount) { table_.UpdateBetLabel(amount); }
+void RoundEngine::UpdateGambler(const std::string& name) { table_.Labels().UpdateGambler(name); }
 
 // ---- Round start ----
 
 void RoundEngine::NewHand() {
     Guarded(labels::kNewHand, [&] {
-        if (!state_.GameStarted || !tableShoe_) return;
-        retiredHands_.clear();
-        retiredDealerHands_.clear();
+        if (!state_.GameStarted || !table_.Shoe()) return;
+        table_.ReleaseReplacedHands();
         state_.InsuranceBet = 0;
         state_.LastBet = state_.CurrentBet;
         state_.NextHandSlot = 2;
@@ -300,7 +266,7 @@ void RoundEngine::NewHand() {
         state_.HandInPlay = true;
         UpdateStatus("Playing...");
         ResetFelt();
-        context_.Cards.CurrentHand = 1;
+        table_.CurrentHand(1);
         state_.RoundDealt = true;
         state_.RoundDoubled = false;
         state_.InsuranceTaken = false;
@@ -316,19 +282,17 @@ void RoundEngine::NewHand() {
             UpdateWins();
             return;
         }
-        ++round_;
-        record_ = RoundRecord{};
-        if (!playerHands_->Add()) throw AppError(kObjectNotSet);
-        settled_.assign(1, false);
+        table_.StartRound();
+        if (!table_.PlayerHands().Add()) throw AppError(kObjectNotSet);
         const bool showTotals = context_.Settings().ShowHandTotals == 1;
         context_.View().SetHandTotalVisible(showTotals);
-        handEvents_.SetHandTotalsShown(showTotals);
+        table_.HandEvents().SetHandTotalsShown(showTotals);
         DealOpeningCards();
-        sideBets_.RememberOpeningCards(SideBetRules::TwoCardTotal(OpeningHand()));
+        sideBets_.RememberOpeningCards(SideBetRules::TwoCardTotal(table_.OpeningHand()));
 
-        state_.DealerBlackjack = dealerHand_->SoftTotal() == 21;
+        state_.DealerBlackjack = table_.DealerHand().SoftTotal() == 21;
         SettleSuperSevensAtDeal();
-        const cCard& upCard = *dealerHand_->begin();
+        const cCard& upCard = *table_.DealerHand().begin();
         if (context_.Settings().Insurance == 1 && IsAce(upCard)) insurance_.Offer();
 
         const bool peeked = DealerRules::DealerPeeks(context_.Settings().DealerPeeks, upCard);
@@ -345,7 +309,7 @@ void RoundEngine::NewHand() {
                 HandleInsurance(false);
             }
         }
-        if (OpeningHand().SoftTotal() == 21)
+        if (table_.OpeningHand().SoftTotal() == 21)
             PlayerNatural(peeked);
         else if (peeked && state_.InsuranceTaken && state_.DealerBlackjack)
             InsuredDealerBlackjack();
@@ -354,11 +318,11 @@ void RoundEngine::NewHand() {
 }
 
 void RoundEngine::CheckShuffle() {
-    TableCardsContext& cards = context_.Cards;
-    const std::int32_t remaining = tableShoe_->CardsRemaining();
-    cards.ShufflePending = remaining < cards.ShufflePoint || cards.ShufflePoint == -1;
-    if (remaining == cards.ShufflePoint) {
-        cards.ShufflePending = true;
+    cDeck& shoe = *table_.Shoe();
+    const std::int32_t remaining = shoe.CardsRemaining();
+    shoe.ShufflePending(remaining < shoe.ShufflePoint() || shoe.ShufflePoint() == -1);
+    if (remaining == shoe.ShufflePoint()) {
+        shoe.ShufflePending(true);
         context_.View().SetCutCardVisible(true);
     }
 }
@@ -367,8 +331,8 @@ bool RoundEngine::ValidateHand() {
     return Guarded(labels::kValidateHand, [&]() -> bool {
         const TableSettings& settings = context_.Settings();
         Prompts& prompts = context_.Messages;
-        const bool chipsExist = chips_.BetChipsExist();
-        const std::int32_t chipCount = chips_.BetChips().Count();
+        const bool chipsExist = table_.Bet().BetChipsExist();
+        const std::int32_t chipCount = table_.Bet().BetChips().Count();
         if (context_.Money.TableBalance <= 0 && chipsExist && chipCount == 0) {
             prompts.ShowMessage(kBroke);
             return false;
@@ -390,7 +354,7 @@ bool RoundEngine::ValidateHand() {
                                 "", true);
             return false;
         }
-        if (state_.SideBetAmount != 0 && settings.Sidebet == kOverUnder && state_.CurrentBet < state_.SideBetAmount) {
+        if (state_.SideBetAmount != 0 && settings.Sidebet == kOverUnderSideBet && state_.CurrentBet < state_.SideBetAmount) {
             prompts.ShowMessage(kSideBetTooLarge);
             return false;
         }
@@ -398,50 +362,38 @@ bool RoundEngine::ValidateHand() {
     });
 }
 
-void RoundEngine::DealCard(cHand& hand, std::int32_t x, std::int32_t y, std::int16_t faceUp) {
-    std::optional<cCard> card = tableShoe_->Deal(x, y, faceUp);
-    if (!card) throw AppError(kObjectNotSet);
-    hand.Add(*card);
-}
-
-void RoundEngine::DealNamedCard(cHand& hand, const std::string& name, std::int32_t x, std::int32_t y) {
-    std::optional<cCard> card = tableShoe_->DealSpecific(name, x, y, 1);
-    if (!card) throw AppError(kObjectNotSet);
-    hand.Add(*card);
-}
-
 void RoundEngine::DealOpeningCards() {
-    cHand& player = OpeningHand();
-    cHand& dealer = *dealerHand_;
+    cHand& player = table_.OpeningHand();
+    cHand& dealer = table_.DealerHand();
     if (context_.Settings().ToughHands == 1) {
         const ToughHandCards names = ChooseToughHand(context_.Cards.Random);
-        DealNamedCard(player, names.First, 20, 170);
-        ShortPause();
-        DealCard(dealer, 95, 60, 1);
-        ShortPause();
-        DealNamedCard(player, names.Second, 32, 182);
-        ShortPause();
-        ShortPause();
-        DealCard(dealer, 125, 60, 0);
-        ShortPause();
+        table_.DealNamedCard(player, names.First, 20, 170);
+        table_.ShortPause();
+        table_.DealCard(dealer, 95, 60, 1);
+        table_.ShortPause();
+        table_.DealNamedCard(player, names.Second, 32, 182);
+        table_.ShortPause();
+        table_.ShortPause();
+        table_.DealCard(dealer, 125, 60, 0);
+        table_.ShortPause();
         player.Bet(state_.CurrentBet);
         return;
     }
-    DealCard(player, 20, 170, 1);
+    table_.DealCard(player, 20, 170, 1);
     player.Bet(state_.CurrentBet);
-    ShortPause();
-    DealCard(dealer, 95, 60, 1);
-    ShortPause();
-    DealCard(player, 32, 182, 1);
-    ShortPause();
-    ShortPause();
-    DealCard(dealer, 125, 60, 0);
-    ShortPause();
+    table_.ShortPause();
+    table_.DealCard(dealer, 95, 60, 1);
+    table_.ShortPause();
+    table_.DealCard(player, 32, 182, 1);
+    table_.ShortPause();
+    table_.ShortPause();
+    table_.DealCard(dealer, 125, 60, 0);
+    table_.ShortPause();
 }
 
 void RoundEngine::SettleSuperSevensAtDeal() {
-    if (context_.Settings().Sidebet != kSuperSevens) return;
-    if (OpeningHand().begin()->Value == 7)
+    if (context_.Settings().Sidebet != kSuperSevensSideBet) return;
+    if (table_.OpeningHand().begin()->Value == 7)
         SideBet_Handle();
     else if (state_.SideBetAmount != 0)
         sideBets_.LoseSuperSevensAtDeal();
@@ -452,12 +404,12 @@ void RoundEngine::PlayerNatural(bool peeked) {
     UpdateStatus("BlackJack!");
     if (const char* animation = NaturalAnimation(settings.AgentChar))
         context_.Messages.ShowMessage("Player has BlackJack!", animation);
-    context_.Stats.UpdatePlayerStats(kStatsBlackJack, false);
+    context_.Account.UpdatePlayerStats(kStatsBlackJack, false);
     if (settings.PlayerBlackJackAutoWin == 1 || !state_.DealerBlackjack) {
         UpdateStatus("Player Wins");
-        PayHand(1, true, HandOutcome::WonBlackjack);
-        LongPause();
-        PlayOutDealerHand(true, true);
+        table_.PayHand(1, true, HandOutcome::WonBlackjack);
+        table_.LongPause();
+        PlayOutDealerHand(true);
         ResetFelt();
         state_.HandInPlay = false;
         state_.BetCommitted = false;
@@ -466,8 +418,8 @@ void RoundEngine::PlayerNatural(bool peeked) {
     }
     if (!peeked && state_.InsuranceTaken) HandleInsurance(false);
     UpdateStatus("Push");
-    PushHand(1);
-    PlayOutDealerHand(true, true);
+    table_.PushHand(1);
+    PlayOutDealerHand(true);
     ResetFelt();
     state_.HandInPlay = false;
     state_.BetCommitted = false;
@@ -477,8 +429,8 @@ void RoundEngine::PlayerNatural(bool peeked) {
 
 void RoundEngine::InsuredDealerBlackjack() {
     UpdateStatus("Dealer Wins");
-    CollectHand(1, 1, HandOutcome::Lost);
-    PlayOutDealerHand(true, true);
+    table_.CollectHand(1, kPayInLost, HandOutcome::Lost);
+    PlayOutDealerHand(true);
     ResetFelt();
     state_.HandInPlay = false;
     state_.BetCommitted = false;
@@ -490,25 +442,34 @@ void RoundEngine::InsuredDealerBlackjack() {
 void RoundEngine::ActionButtonUp(std::int16_t button, std::int16_t modifier) {
     Guarded(labels::kActionButtonUp, [&] {
         state_.SkipNextCheck = modifier != 0;
-        if (context_.Hooks.CharacterBusy && context_.Hooks.CharacterBusy()) return;
-        if (button == 1) return DealToPlayer();
+        if (context_.Character.CharacterBusy()) return;
+        if (button == kButtonHit) return DealToPlayer();
         if (!state_.HandInPlay) return;
         switch (button) {
-            case 2: Stand(); break;
-            case 3: DoubleDown(); break;
-            case 4: Split(); break;
-            case 5: Surrender(); break;
+            case kButtonStand: Stand(); break;
+            case kButtonDoubleDown: DoubleDown(); break;
+            case kButtonSplit: Split(); break;
+            case kButtonSurrender: Surrender(); break;
             default: break;
         }
     });
 }
 
 bool RoundEngine::PlayApproved(const char* play) {
-    if (!context_.Settings().TrainingMode || !context_.Hooks.CheckPlay) return true;
-    return context_.Hooks.CheckPlay(play);
+    if (!context_.Settings().TrainingMode) return true;
+    return context_.Checker.CheckPlay(play);
 }
 
-cHand* RoundEngine::CurrentPlayerHand() { return playerHands_->Item(context_.Cards.CurrentHand); }
+bool RoundEngine::ConsumeSkipNextCheck() {
+    const bool skip = state_.SkipNextCheck;
+    state_.SkipNextCheck = false;
+    return skip;
+}
+
+const cCard* RoundEngine::DealerUpCard() const {
+    const cHand& dealer = table_.DealerHand();
+    return dealer.Count() > 0 ? &*dealer.begin() : nullptr;
+}
 
 void RoundEngine::DealToPlayer() {
     Guarded(labels::kDealToPlayer, [&] {
@@ -532,9 +493,9 @@ void RoundEngine::DealNextHandSecondCard() { HitInRound(true); }
 
 void RoundEngine::HitCurrentHand() {
     if (!PlayApproved("H")) return;
-    cHand* hand = CurrentPlayerHand();
+    cHand* hand = table_.CurrentPlayerHand();
     if (!hand || hand->Count() == 0) return;
-    const HouseRuleChecks checks(context_.Settings(), *playerHands_, *hand);
+    const HouseRuleChecks checks(context_.Settings(), table_.PlayerHands(), *hand);
     if (checks.DrawToSplitAceRefused()) {
         state_.FirstChoiceBlocked = true;
         if (!state_.EngineDeal) context_.Messages.ShowMessage(checks.DrawToSplitAceMessage());
@@ -542,36 +503,36 @@ void RoundEngine::HitCurrentHand() {
     }
     const cCard& last = *(hand->end() - 1);
     const std::int32_t x = last.CurX + kCardStep, y = last.CurY + kCardStep;
-    DealCard(*hand, x, y, 1);
-    if (state_.SideBetAmount != 0 && context_.Settings().Sidebet == kSuperSevens) SuperSevensThirdCard(*hand);
+    table_.DealCard(*hand, x, y, 1);
+    if (state_.SideBetAmount != 0 && context_.Settings().Sidebet == kSuperSevensSideBet) SuperSevensThirdCard(*hand);
 
     if (context_.Settings().SixCardPlayerWin == 1 && hand->Count() == 6 && hand->HardTotal() <= 21) {
         SixCardWin();
     } else if (hand->SoftTotal() == 21) {
-        LongPause();
+        table_.LongPause();
         MoveOn(true);
     } else if (hand->HardTotal() > 21) {
         PlayerBusts();
     } else if (hand->HardTotal() == 21) {
-        LongPause();
+        table_.LongPause();
         MoveOn(false);
     }
     UpdateWins();
 }
 
 void RoundEngine::SuperSevensThirdCard(const cHand& hand) {
-    if (playerHands_->Count() == 1 && hand.Count() == 3 && (hand.begin() + 2)->Value == 7)
+    if (table_.PlayerHands().Count() == 1 && hand.Count() == 3 && (hand.begin() + 2)->Value == 7)
         SideBet_Handle();
     else
         sideBets_.ShowSuperSevensLost();
 }
 
 void RoundEngine::MoveOn(bool dealNextHand) {
-    if (playerHands_->Count() == 1 || context_.Cards.CurrentHand >= playerHands_->Count()) {
+    if (table_.PlayerHands().Count() == 1 || table_.CurrentHand() >= table_.PlayerHands().Count()) {
         FinishAfterLastHand();
         return;
     }
-    ++context_.Cards.CurrentHand;
+    table_.CurrentHand(table_.CurrentHand() + 1);
     ShowHandArrow();
     if (dealNextHand) DealNextHandSecondCard();
 }
@@ -587,52 +548,47 @@ void RoundEngine::FinishWithoutDealerDraw() {
     PlayOutDealerHand(true);
     state_.HandInPlay = false;
     state_.BetCommitted = false;
-    LongPause();
+    table_.LongPause();
     ResetFelt();
     EndRound();
 }
 
 bool RoundEngine::AnyHandAwaitsDealer() const {
-    for (std::int32_t i = 1; i <= playerHands_->Count(); ++i)
-        if (!Settled(i) && playerHands_->Item(i)->Total() <= 21) return true;
+    const cHands& hands = table_.PlayerHands();
+    for (std::int32_t i = 1; i <= hands.Count(); ++i)
+        if (!table_.Settled(i) && hands.Item(i)->Total() <= 21) return true;
     return false;
 }
 
-std::int16_t RoundEngine::DealerBlackjackPayIn(std::int32_t index) const {
-    // Only the opening stake is lost to a dealer blackjack the dealer did not peek at.
-    if (index > 1) return 4;
-    return playerHands_->Item(1)->DoubleDown() ? 3 : 1;
-}
-
 void RoundEngine::SettleBust(std::int32_t index) {
-    CollectHand(index, state_.DealerBlackjack ? DealerBlackjackPayIn(index) : 1, HandOutcome::Busted);
+    table_.CollectHand(index, state_.DealerBlackjack ? table_.DealerBlackjackPayIn(index) : kPayInLost, HandOutcome::Busted);
 }
 
 void RoundEngine::PlayerBusts() {
     UpdateStatus("Player Busts");
-    const std::int32_t index = context_.Cards.CurrentHand;
+    const std::int32_t index = table_.CurrentHand();
     SettleBust(index);
-    if (playerHands_->Count() == 1 || index >= playerHands_->Count()) {
+    if (table_.PlayerHands().Count() == 1 || index >= table_.PlayerHands().Count()) {
         FinishAfterLastHand();
         return;
     }
-    const std::uint64_t round = round_;
-    ++context_.Cards.CurrentHand;
-    LongPause();
+    const std::uint64_t round = table_.RoundNumber();
+    table_.CurrentHand(index + 1);
+    table_.LongPause();
     HitInRound(false);
-    if (StillPlaying(round)) ShowHandArrow();
+    if (table_.StillPlaying(round)) ShowHandArrow();
 }
 
 void RoundEngine::SixCardWin() {
-    const std::int32_t index = context_.Cards.CurrentHand;
+    const std::int32_t index = table_.CurrentHand();
     UpdateStatus("Player Wins");
-    PayHand(index, false, HandOutcome::SixCardWin);
-    if (playerHands_->Count() > 1 && index < playerHands_->Count()) {
-        ++context_.Cards.CurrentHand;
+    table_.PayHand(index, false, HandOutcome::SixCardWin);
+    if (table_.PlayerHands().Count() > 1 && index < table_.PlayerHands().Count()) {
+        table_.CurrentHand(index + 1);
         ShowHandArrow();
         return;
     }
-    LongPause();
+    table_.LongPause();
     FinishAfterLastHand();
     UpdateStatus("Player Wins");
 }
@@ -653,83 +609,33 @@ void RoundEngine::ShowHandArrow() {
     IgnoringErrors([&] {
         context_.View().Repaint();
         state_.ArrowShown = true;
-        const cHand* hand = CurrentPlayerHand();
+        const cHand* hand = table_.CurrentPlayerHand();
         if (hand && hand->Count() > 0) context_.View().DrawHandArrow(hand->begin()->CurX, hand->begin()->CurY);
     });
 }
 
 // ---- Dealer, insurance and side bets ----
 
-void RoundEngine::PlayOutDealerHand(bool revealOnly, bool insuranceDone) { dealer_.PlayOut(revealOnly, insuranceDone); }
+void RoundEngine::PlayOutDealerHand(bool revealOnly) { dealer_.PlayOut(revealOnly); }
 void RoundEngine::HandleInsurance(bool announce) { insurance_.Handle(announce); }
 void RoundEngine::InsurancePayOut() { insurance_.PayOut(); }
 void RoundEngine::LoseInsurance() { insurance_.Lose(); }
 void RoundEngine::SideBet_Handle() { sideBets_.Handle(); }
 
-void RoundEngine::TurnHoleCard() {
-    if (dealerHand_->Count() < 2) return;
-    cCard& hole = *(dealerHand_->begin() + 1);
-    PlaySound("cardflip.wav");
-    context_.Cards.Images.SetCardStatus(hole.Absolute, 1);
-    const bool wasFaceUp = hole.FACEUP != 0;
-    hole.FACEUP = -1;
-    context_.Cards.Images.DrawCard(CardSurface::Felt, hole.Absolute, hole.CurX, hole.CurY);
-    handEvents_.RefreshHandTotalsIfShown();
-    if (wasFaceUp) return;
-    // A hole card is counted once, when it is first turned.
-    context_.Cards.Counting.RunningCount += hole.Count;
-    if (tableShoe_ && context_.Cards.UpdateCurrentCount) context_.Cards.UpdateCurrentCount();
+void RoundEngine::AbandonRound() {
+    Guarded(labels::kResetFelt, [&] {
+        state_.HandInPlay = false;
+        state_.BetCommitted = false;
+        state_.InsuranceTaken = false;
+        state_.InsuranceBet = 0;
+        insurance_.NewRound();
+        table_.Bet().DrawInsuranceChips(0);
+        ClearBettedChips();
+        ResetSideBetDisplay();
+        context_.View().SetCutCardVisible(false);
+        ResetFelt();
+        if (state_.GameStarted) UpdateStatus("Bets Please...");
+    });
 }
-
-// ---- Small helpers ----
-
-bool RoundEngine::Settled(std::int32_t index) const {
-    return index >= 1 && static_cast<std::size_t>(index) <= settled_.size() && settled_[static_cast<std::size_t>(index - 1)];
-}
-
-void RoundEngine::PayHand(std::int32_t index, bool blackjack, HandOutcome outcome) {
-    cHand& hand = *playerHands_->Item(index);
-    const std::int32_t staked = hand.Bet();
-    hand.Payout(blackjack);
-    ++state_.WinsCount;
-    RecordSettlement(index, outcome, staked);
-    UpdateWins();
-}
-
-void RoundEngine::CollectHand(std::int32_t index, std::int16_t payInType, HandOutcome outcome) {
-    cHand& hand = *playerHands_->Item(index);
-    const std::int32_t staked = hand.Bet();
-    hand.PayIn(payInType);
-    ++state_.LossesCount;
-    RecordSettlement(index, outcome, staked);
-    UpdateWins();
-}
-
-void RoundEngine::PushHand(std::int32_t index) {
-    context_.Stats.UpdatePlayerStats(kStatsPush, false);
-    ++state_.PushesCount;
-    RecordSettlement(index, HandOutcome::Pushed, playerHands_->Item(index)->Bet());
-    UpdateWins();
-}
-
-void RoundEngine::RecordSettlement(std::int32_t index, HandOutcome outcome, std::int32_t staked) {
-    const cHand& hand = *playerHands_->Item(index);
-    record_.Hands.push_back({index, outcome, staked, hand.Bet(), hand.Total(), hand.Count()});
-    if (settled_.size() < static_cast<std::size_t>(index)) settled_.resize(static_cast<std::size_t>(index), false);
-    settled_[static_cast<std::size_t>(index - 1)] = true;
-}
-
-void RoundEngine::Refuse(const std::string& message) {
-    state_.FirstChoiceBlocked = true;
-    context_.Messages.ShowMessage(message);
-}
-
-void RoundEngine::PlaySound(const char* effect) {
-    if (context_.Settings().Sounds == 1) context_.Audio().PlayEffect(effect);
-}
-
-void RoundEngine::LongPause() { context_.Waits.Wait(context_.Settings().DealDelayLong); }
-void RoundEngine::MediumPause() { context_.Waits.Wait(context_.Settings().DealDelayMedium); }
-void RoundEngine::ShortPause() { context_.Waits.Wait(context_.Settings().DealDelayShort); }
 
 }  // namespace fw

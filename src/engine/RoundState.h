@@ -3,9 +3,9 @@
 
 namespace fw {
 
-// The round's flags, bets and counters, owned by the round engine and read by the
-// table window, the chips and the play checker. Money lives in PlayerMoney; the shoe
-// and the hands in the engine (and the cards context).
+// The round's flags, bets and counters, held by the RoundTable and read by the table
+// window, the chips and the play checker. Money lives in PlayerMoney; the shoe and the
+// hands in the RoundTable (and the cards context).
 struct RoundState {
     bool GameStarted = false;    // a game has been started: deal and hit do nothing before
     bool HandInPlay = false;     // a round is being played

@@ -2,15 +2,11 @@
 
 #include "core/Guarded.h"
 #include "engine/EngineLabels.h"
-#include "engine/RoundEngine.h"
+#include "engine/RoundTable.h"
 #include "engine/SideBetRules.h"
+#include "settings/HouseRuleValues.h"
 
 namespace fw {
-
-namespace {
-constexpr std::int16_t kSuperSevens = 2;
-constexpr std::int16_t kOverUnder = 3;
-}  // namespace
 
 void SideBetDesk::NewRound() {
     pairSettled_ = tripletSettled_ = overUnderSettled_ = false;
@@ -20,24 +16,23 @@ void SideBetDesk::NewRound() {
 
 void SideBetDesk::Handle() {
     Guarded(labels::kSideBetHandle, [&] {
-        ChipView& pictures = engine_.context_.ChipPictures;
+        ChipView& pictures = table_.Context().ChipPictures;
         pictures.ShowSideBetOutcome(SideBetArea::SuperSevens, SideBetOutcome::Open);
         pictures.ShowSideBetOutcome(SideBetArea::OverUnder, SideBetOutcome::Open);
         // Results settled earlier in the round stay shown.
         if (superSevensShown_ != SideBetOutcome::Open) pictures.ShowSideBetOutcome(SideBetArea::SuperSevens, superSevensShown_);
         if (overUnderShown_ != SideBetOutcome::Open) pictures.ShowSideBetOutcome(SideBetArea::OverUnder, overUnderShown_);
-        const std::int16_t rule = engine_.context_.Settings().Sidebet;
-        if (rule == kSuperSevens) HandleSuperSevens();
-        if (rule == kOverUnder) HandleOverUnder();
-        engine_.chips_.CreatePlayersChips();
-        engine_.chips_.DrawPlayersChips();
-        engine_.UpdateCurrentBalance(engine_.context_.Money.TableBalance);
+        const std::int16_t rule = table_.Settings().Sidebet;
+        if (rule == kSuperSevensSideBet) HandleSuperSevens();
+        if (rule == kOverUnderSideBet) HandleOverUnder();
+        table_.Stacks().Redraw();
+        table_.UpdateCurrentBalance(table_.Context().Money.TableBalance);
     });
 }
 
 void SideBetDesk::HandleSuperSevens() {
-    RoundState& state = engine_.state_;
-    const cHand* hand = engine_.playerHands_->Item(1);
+    RoundState& state = table_.State();
+    const cHand* hand = table_.PlayerHands().Item(1);
     if (state.SideBetAmount == 0 || !hand) return;
     if (hand->Count() == 2 && !pairSettled_) {
         const std::int32_t prize = SideBetRules::SuperSevensPairPrize(*hand);
@@ -49,8 +44,8 @@ void SideBetDesk::HandleSuperSevens() {
         tripletSettled_ = true;
         const std::int32_t prize = SideBetRules::SuperSevensTripletPrize(*hand);
         if (prize > 0) {
-            engine_.context_.Messages.ShowMessage("$" + std::to_string(prize) + " Super Sevens Winner!", "Announce");
-            PlayEffect("win.wav");
+            table_.Context().Messages.ShowMessage("$" + std::to_string(prize) + " Super Sevens Winner!", "Announce");
+            table_.PlayEffect(SoundEffect::SideBetWin);
             PaySuperSevens(prize);
         }
         state.SideBetAmount = 0;
@@ -58,26 +53,26 @@ void SideBetDesk::HandleSuperSevens() {
 }
 
 void SideBetDesk::PaySuperSevens(std::int32_t prize) {
-    engine_.money_.CreditBalances(prize);
-    engine_.record_.SideBetPaid += prize;
-    engine_.context_.ChipPictures.ShowSideBetAmount(SideBetArea::SuperSevens, "$" + std::to_string(prize));
+    table_.Balances().CreditBalances(prize);
+    table_.Record().SideBetPaid += prize;
+    table_.Context().ChipPictures.ShowSideBetAmount(SideBetArea::SuperSevens, "$" + std::to_string(prize));
     ShowOutcome(SideBetArea::SuperSevens, SideBetOutcome::Won);
-    PlayEffect("chips.wav");
-    engine_.context_.Stats.SetSideBetStatAmount(prize);
-    engine_.context_.Stats.UpdatePlayerStats(kStatsSuperSevensWin, false);
+    table_.PlayEffect(SoundEffect::Chips);
+    table_.Context().Account.SetSideBetStatAmount(prize);
+    table_.Context().Account.UpdatePlayerStats(kStatsSuperSevensWin, false);
 }
 
 void SideBetDesk::HandleOverUnder() {
-    RoundState& state = engine_.state_;
+    RoundState& state = table_.State();
     if (state.SideBetAmount == 0 || overUnderSettled_) return;
     overUnderSettled_ = true;
     const std::int32_t amount = state.SideBetAmount;
-    StatsRecorder& stats = engine_.context_.Stats;
+    PlayerAccount& stats = table_.Context().Account;
     if (SideBetRules::OverUnderWins(openingTotal_, state.OverUnderChoice)) {
         ShowOutcome(SideBetArea::OverUnder, SideBetOutcome::Won);
-        engine_.money_.CreditBalances(2 * amount);
-        engine_.record_.SideBetPaid += 2 * amount;
-        PlayEffect("chips.wav");
+        table_.Balances().CreditBalances(2 * amount);
+        table_.Record().SideBetPaid += 2 * amount;
+        table_.PlayEffect(SoundEffect::Chips);
         stats.SetSideBetStatAmount(amount);
         stats.UpdatePlayerStats(kStatsOverUnderWin, false);
     } else {
@@ -85,14 +80,14 @@ void SideBetDesk::HandleOverUnder() {
         stats.SetSideBetStatAmount(amount);
         stats.UpdatePlayerStats(kStatsOverUnderLoss, false);
     }
-    engine_.MediumPause();
+    table_.MediumPause();
 }
 
 void SideBetDesk::LoseSuperSevensAtDeal() {
     pairSettled_ = tripletSettled_ = true;
     ShowOutcome(SideBetArea::SuperSevens, SideBetOutcome::Lost);
-    StatsRecorder& stats = engine_.context_.Stats;
-    stats.SetSideBetStatAmount(engine_.state_.SideBetAmount);
+    PlayerAccount& stats = table_.Context().Account;
+    stats.SetSideBetStatAmount(table_.State().SideBetAmount);
     stats.UpdatePlayerStats(kStatsSuperSevensLoss, false);
 }
 
@@ -103,11 +98,7 @@ void SideBetDesk::ShowSuperSevensLost() {
 
 void SideBetDesk::ShowOutcome(SideBetArea area, SideBetOutcome outcome) {
     (area == SideBetArea::SuperSevens ? superSevensShown_ : overUnderShown_) = outcome;
-    engine_.context_.ChipPictures.ShowSideBetOutcome(area, outcome);
-}
-
-void SideBetDesk::PlayEffect(const char* effect) {
-    if (engine_.context_.Settings().Sounds == 1) engine_.context_.Audio().PlayEffect(effect);
+    table_.Context().ChipPictures.ShowSideBetOutcome(area, outcome);
 }
 
 }  // namespace fw

@@ -2,16 +2,17 @@
 #include <cstdint>
 
 #include "core/ChipView.h"
+#include "core/SoundEffect.h"
 
 namespace fw {
 
-class RoundEngine;
+class RoundTable;
 
 // Settles the side bet (SideBet_Handle). Each result is settled once per round: a
 // later call that would pay or lose the same result again changes nothing.
 class SideBetDesk {
 public:
-    explicit SideBetDesk(RoundEngine& engine) : engine_(engine) {}
+    explicit SideBetDesk(RoundTable& table) : table_(table) {}
 
     // Forgets the results of the last round.
     void NewRound();
@@ -30,9 +31,8 @@ private:
     void HandleOverUnder();
     void PaySuperSevens(std::int32_t prize);
     void ShowOutcome(SideBetArea area, SideBetOutcome outcome);
-    void PlayEffect(const char* effect);
 
-    RoundEngine& engine_;
+    RoundTable& table_;
     bool pairSettled_ = false;
     bool tripletSettled_ = false;
     bool overUnderSettled_ = false;

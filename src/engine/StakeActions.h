@@ -4,13 +4,14 @@
 
 namespace fw {
 
-class RoundEngine;
+class RoundFlow;
+class RoundTable;
 
 // The plays that change the stake: double down, split and surrender, each guarded by
 // the house rules and by the player's money.
 class StakeActions {
 public:
-    explicit StakeActions(RoundEngine& engine) : engine_(engine) {}
+    StakeActions(RoundTable& table, RoundFlow& flow) : table_(table), flow_(flow) {}
 
     void DoubleDown();
     void Split();
@@ -25,7 +26,8 @@ public:
     static std::int32_t SplitHandX(std::int16_t slot);
 
 private:
-    RoundEngine& engine_;
+    RoundTable& table_;
+    RoundFlow& flow_;
 };
 
 }  // namespace fw

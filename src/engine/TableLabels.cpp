@@ -19,7 +19,11 @@ void TableLabels::UpdateWins(std::int32_t wins, std::int32_t losses, std::int32_
     view_.ShowWins(WinsText(wins, losses, pushes));
 }
 
-void TableLabels::UpdateCurrentBalance(std::int32_t amount) { view_.ShowCurrentBalance(std::to_string(amount)); }
+void TableLabels::UpdateCurrentBalance(std::int32_t amount) {
+    if (balance_ == amount) return;
+    balance_ = amount;
+    view_.ShowCurrentBalance(std::to_string(amount));
+}
 
 void TableLabels::UpdateBetLabel(std::int32_t amount) {
     view_.ShowBet("Bet: " + locale_.CurrencySymbol + std::to_string(amount));

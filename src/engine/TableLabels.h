@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace fw {
@@ -8,8 +9,8 @@ class TableView;
 struct Locale;
 
 // The table's status, wins, balance, bet, player and decks labels: the caption texts.
-// The wins label, which only the engine's counters write, is told only of changes:
-// the engine refreshes it after every card.
+// The wins and balance labels, which only the engine writes, are told only of changes:
+// the engine refreshes them after every card and every chip drawn.
 class TableLabels {
 public:
     TableLabels(TableView& view, const Locale& locale) : view_(view), locale_(locale) {}
@@ -32,6 +33,7 @@ private:
     TableView& view_;
     const Locale& locale_;
     std::int32_t wins_ = -1, losses_ = -1, pushes_ = -1;
+    std::optional<std::int32_t> balance_;
 };
 
 }  // namespace fw

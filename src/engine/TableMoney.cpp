@@ -1,8 +1,8 @@
 #include "engine/TableMoney.h"
 
+#include "core/PlayerAccount.h"
+#include "core/PlayerMoney.h"
 #include "engine/TableLabels.h"
-#include "players/PlayerMoney.h"
-#include "players/StatsRecorder.h"
 
 namespace fw {
 
@@ -10,7 +10,7 @@ void TableMoney::TakeFromBalances(std::int32_t amount) { ReturnToBalances(-amoun
 
 void TableMoney::ReturnToBalances(std::int32_t amount) {
     CreditBalances(amount);
-    stats_.UpdatePlayerStats(kStatsBalances, false);
+    account_.UpdatePlayerStats(kStatsBalances, false);
     labels_.UpdateCurrentBalance(money_.TableBalance);
 }
 

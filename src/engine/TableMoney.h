@@ -4,7 +4,7 @@
 namespace fw {
 
 struct PlayerMoney;
-class StatsRecorder;
+class PlayerAccount;
 class TableLabels;
 
 // Moves money between the player's balances and the table. Whatever goes onto the
@@ -13,8 +13,8 @@ class TableLabels;
 // holds what the player owns off the table.
 class TableMoney {
 public:
-    TableMoney(PlayerMoney& money, StatsRecorder& stats, TableLabels& labels)
-        : money_(money), stats_(stats), labels_(labels) {}
+    TableMoney(PlayerMoney& money, PlayerAccount& account, TableLabels& labels)
+        : money_(money), account_(account), labels_(labels) {}
 
     // Takes the amount from both balances, saves them (event 5) and shows the table balance.
     void TakeFromBalances(std::int32_t amount);
@@ -26,7 +26,7 @@ public:
 
 private:
     PlayerMoney& money_;
-    StatsRecorder& stats_;
+    PlayerAccount& account_;
     TableLabels& labels_;
 };
 

@@ -7,6 +7,7 @@
 #include "core/Guarded.h"
 #include "settings/GamblerSections.h"
 #include "players/PlayerFile.h"
+#include "settings/FileHelpers.h"
 #include "settings/PlayerFilePath.h"
 #include "settings/PlayerNameRules.h"
 #include "settings/FileOperations.h"
@@ -54,6 +55,7 @@ void Bank::Load() {
                                         kCrLf + "It is left out of the list.",
                                     kAttention, PromptIcon::Warning);
         }
+        ListPlayerFilesMissingFromTheList();
         if (names_.empty()) return;
         context_.gamblerFile.emplace();
         const int current = IndexOf(playerAtOpening_);
@@ -201,6 +203,18 @@ BankClosing Bank::QueryClose() {
         if (unchanged) return {};
         return {.close = true, .newGame = true, .skipFinishPrompt = skipFinishPrompt};
     });
+}
+
+// The player files in the data folder are the truth: a player whose file is there but
+// whose entry the main settings file lost (damaged, emptied) is listed again.
+void Bank::ListPlayerFilesMissingFromTheList() {
+    const auto dataFolder = context_.paths.Resolve("\\Data");
+    for (const std::string& file : FindFiles(dataFolder, "*.GAM")) {
+        const std::string name = fs::path(file).stem().string();
+        if (!IsSafePlayerName(name) || EqualsIgnoreCase(name, "None") || IndexOf(name) >= 0) continue;
+        names_.push_back(name);
+        context_.mainSettings.SaveSetting(kGamblersSection, name, name);
+    }
 }
 
 bool Bank::PlayerExists(const std::string& name) const {

@@ -62,6 +62,7 @@ public:
     bool PlayerExists(const std::string& name) const;
 
 private:
+    void ListPlayerFilesMissingFromTheList();
     std::string SelectedName() const;
     bool HasCurrentPlayer() const;
     void BindGamblerFile(const std::string& name);

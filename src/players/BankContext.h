@@ -5,8 +5,8 @@
 #include "core/Locale.h"
 #include "core/Prompts.h"
 #include "core/StoredPath.h"
+#include "core/PlayerMoney.h"
 #include "core/TableGame.h"
-#include "players/PlayerMoney.h"
 #include "settings/CIniManager.h"
 #include "settings/TableSettings.h"
 

@@ -51,6 +51,9 @@ GamblerOutcome GamblerEntry::CheckOK(GamblerMode mode, const GamblerBoxes& boxes
     const std::string name = Trim(boxes.name);
     const TypedNameFault fault = CheckTypedPlayerName(name);
     if (fault == TypedNameFault::Blank) return refuse("You must enter a Name.");
+    if (fault == TypedNameFault::MeansNobody)
+        return refuse("\"None\" stands for no player, so a player cannot have that name.  Please choose another name.",
+                      GamblerBox::Name);
     if (fault != TypedNameFault::None) {
         prompts.Inform(NameRefusal(fault), kTitle, PromptIcon::Warning);
         out.clearAndFocus = GamblerBox::Name;

@@ -7,7 +7,7 @@
 #include "core/Prompts.h"
 #include "core/Sounds.h"
 #include "players/PlayerFile.h"
-#include "players/PlayerMoney.h"
+#include "core/PlayerMoney.h"
 #include "players/PlayerStats.h"
 #include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"

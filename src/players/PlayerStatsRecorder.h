@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "players/StatsRecorder.h"
+#include "core/PlayerAccount.h"
 
 namespace fw {
 
@@ -18,13 +18,13 @@ struct TableSettings;
 // disk when the call returns. The player file is looked up at every call, so a player
 // chosen in the bank counts from the next event on. Failures are reported under
 // "theGame.UpdatePlayerStats".
-class PlayerStatsRecorder : public StatsRecorder {
+class PlayerStatsRecorder {
 public:
     PlayerStatsRecorder(const SettingsFiles& files, const TableSettings& settings, const PlayerMoney& money,
                         Sounds& sounds, Prompts& prompts);
 
-    void UpdatePlayerStats(std::int16_t event, bool handAdded) override;
-    void SetSideBetStatAmount(std::int32_t amount) override;
+    void UpdatePlayerStats(std::int16_t event, bool handAdded);
+    void SetSideBetStatAmount(std::int32_t amount);
     std::int32_t SideBetStatAmount() const { return sideBetStatAmount_; }
 
     // While the strategy drills are open, their hands are no player's statistics.

@@ -9,8 +9,8 @@
 #include "settings/DisplayHelpers.h"
 #include "settings/OptionRules.h"
 #include "settings/SectionReader.h"
-#include "settings/SettingsKeys.h"
 #include "settings/SettingsFiles.h"
+#include "settings/SettingsKeys.h"
 #include "settings/TableSettings.h"
 
 namespace fw {
@@ -41,24 +41,75 @@ void PutCardBackToUse(Context& c) {
 
 // In the order the start-up load reads them.
 constexpr std::array<OptionKey, 19> kOptionKeys = {{
-    {"NumDecks", [](Context& c, const char* k) { c.s.NumDecks = SupportedDeckCount(c.options.Int16(k, OptionDefaults::NumDecks)); }, false},
-    {"NumPlayers", [](Context& c, const char* k) { c.s.NumPlayers = c.options.Int16(k, OptionDefaults::NumPlayers); }, false},
-    {"DealSpeed", [](Context& c, const char* k) { c.s.DealSpeed = c.options.Text(k, OptionDefaults::DealSpeed); }, false},
-    {"TableMin", [](Context& c, const char* k) { c.s.TableMin = c.options.Int32(k, OptionDefaults::TableMin); }, false},
-    {"TableMax",
+    {"NumDecks",
      [](Context& c, const char* k) {
-         c.s.TableMax = c.editor ? std::min(c.options.Int32(k, OptionDefaults::HighestTableMax), OptionDefaults::HighestTableMax)
-                                 : c.options.Int32(k, OptionDefaults::TableMax);
+         c.s.NumDecks = SupportedDeckCount(c.options.Int16(
+             k, OptionDefaults::NumDecks, OptionRanges::LowestDecks, OptionRanges::HighestDecks));
      },
      false},
-    {"BetIncrement", [](Context& c, const char* k) { c.s.BetIncrement = c.options.Int16(k, OptionDefaults::BetIncrement); }, false},
-    {"LoggingMode", [](Context& c, const char* k) { c.s.LoggingMode = c.options.YesNoWords(k, OptionDefaults::LoggingMode); }, true},
-    {"Sounds", [](Context& c, const char* k) { c.s.Sounds = c.options.Int16(k, OptionDefaults::Sounds); }, false},
-    {"WinLoseSounds", [](Context& c, const char* k) { c.s.WinLoseSounds = c.options.Int16(k, OptionDefaults::WinLoseSounds); }, false},
-    {"Music", [](Context& c, const char* k) { c.s.Music = c.options.Int16(k, OptionDefaults::Music); }, false},
-    {"RandomizeTracks", [](Context& c, const char* k) { c.s.RandomizeTracks = c.options.Int16(k, OptionDefaults::RandomizeTracks); }, false},
+    {"NumPlayers",
+     [](Context& c, const char* k) {
+         c.s.NumPlayers = c.options.Int16(k, OptionDefaults::NumPlayers, OptionRanges::LowestPlayers,
+                                          OptionRanges::HighestPlayers);
+     },
+     false},
+    {"DealSpeed",
+     [](Context& c, const char* k) { c.s.DealSpeed = c.options.Text(k, OptionDefaults::DealSpeed); }, false},
+    {"TableMin",
+     [](Context& c, const char* k) {
+         c.s.TableMin =
+             c.options.Int32(k, OptionDefaults::TableMin, OptionRanges::LowestBet, OptionRanges::HighestBet);
+     },
+     false},
+    {"TableMax",
+     [](Context& c, const char* k) {
+         c.s.TableMax = c.editor
+                            ? std::min(c.options.Int32(k, OptionDefaults::HighestTableMax,
+                                                       OptionRanges::LowestBet, OptionRanges::HighestBet),
+                                       OptionDefaults::HighestTableMax)
+                            : c.options.Int32(k, OptionDefaults::TableMax, OptionRanges::LowestBet,
+                                              OptionRanges::HighestBet);
+     },
+     false},
+    {"BetIncrement",
+     [](Context& c, const char* k) {
+         c.s.BetIncrement = c.options.Int16(k, OptionDefaults::BetIncrement, OptionRanges::LowestIncrement,
+                                            OptionRanges::HighestIncrement);
+     },
+     false},
+    {"LoggingMode",
+     [](Context& c, const char* k) {
+         c.s.LoggingMode = c.options.YesNoWords(k, OptionDefaults::LoggingMode);
+     },
+     true},
+    {"Sounds",
+     [](Context& c, const char* k) {
+         c.s.Sounds =
+             c.options.Int16(k, OptionDefaults::Sounds, OptionRanges::Unchecked, OptionRanges::Checked);
+     },
+     false},
+    {"WinLoseSounds",
+     [](Context& c, const char* k) {
+         c.s.WinLoseSounds = c.options.Int16(k, OptionDefaults::WinLoseSounds, OptionRanges::Unchecked,
+                                             OptionRanges::Checked);
+     },
+     false},
+    {"Music",
+     [](Context& c, const char* k) {
+         c.s.Music =
+             c.options.Int16(k, OptionDefaults::Music, OptionRanges::Unchecked, OptionRanges::Checked);
+     },
+     false},
+    {"RandomizeTracks",
+     [](Context& c, const char* k) {
+         c.s.RandomizeTracks = c.options.Int16(k, OptionDefaults::RandomizeTracks, OptionRanges::Unchecked,
+                                               OptionRanges::Checked);
+     },
+     false},
     {"MusicFile",
-     [](Context& c, const char* k) { c.s.MusicFile = c.files.AbsolutePath(c.options.Text(k, OptionDefaults::MusicFile)); },
+     [](Context& c, const char* k) {
+         c.s.MusicFile = c.files.AbsolutePath(c.options.Text(k, OptionDefaults::MusicFile));
+     },
      false},
     {"MusicVolume",
      [](Context& c, const char* k) {
@@ -67,25 +118,49 @@ constexpr std::array<OptionKey, 19> kOptionKeys = {{
          if (c.s.MusicVolume != 0) SetMidiVolume(c.sounds, c.s.MusicVolume);
      },
      false},
-    {"MusicPause", [](Context& c, const char* k) { c.s.MusicPause = c.options.Int16(k, OptionDefaults::MusicPause); }, false},
+    {"MusicPause",
+     [](Context& c, const char* k) {
+         c.s.MusicPause =
+             c.options.Int16(k, OptionDefaults::MusicPause, OptionRanges::Unchecked, OptionRanges::Checked);
+     },
+     false},
     {"DeckBack",
      [](Context& c, const char* k) {
-         c.s.DeckBack = c.options.Int16(k, OptionDefaults::DeckBack);
+         c.s.DeckBack =
+             c.options.Int16(k, OptionDefaults::DeckBack, OptionRanges::FirstBack, OptionRanges::LastBack);
          if (c.editor) PutCardBackToUse(c);
      },
      false},
-    {"ToughHands", [](Context& c, const char* k) { c.s.ToughHands = c.options.Int16(k, OptionDefaults::ToughHands); }, false},
-    {"ShufflePointText", [](Context& c, const char* k) { c.s.ShufflePointText = c.options.Text(k, OptionDefaults::ShufflePointText); },
+    {"ToughHands",
+     [](Context& c, const char* k) {
+         c.s.ToughHands =
+             c.options.Int16(k, OptionDefaults::ToughHands, OptionRanges::Unchecked, OptionRanges::Checked);
+     },
      false},
-    {"ShowHandTotals", [](Context& c, const char* k) { c.s.ShowHandTotals = c.options.Int16(k, OptionDefaults::ShowHandTotals); }, false},
-    {"LetItRide", [](Context& c, const char* k) { c.s.LetItRide = c.options.Int16(k, OptionDefaults::LetItRide); }, false},
+    {"ShufflePointText",
+     [](Context& c, const char* k) {
+         c.s.ShufflePointText = c.options.Text(k, OptionDefaults::ShufflePointText);
+     },
+     false},
+    {"ShowHandTotals",
+     [](Context& c, const char* k) {
+         c.s.ShowHandTotals = c.options.Int16(k, OptionDefaults::ShowHandTotals, OptionRanges::Unchecked,
+                                              OptionRanges::Checked);
+     },
+     false},
+    {"LetItRide",
+     [](Context& c, const char* k) {
+         c.s.LetItRide =
+             c.options.Int16(k, OptionDefaults::LetItRide, OptionRanges::Unchecked, OptionRanges::Checked);
+     },
+     false},
 }};
 
 }  // namespace
 
 GameOptionsReader::GameOptionsReader(TableSettings& settings, const SettingsFiles& files, Sounds& sounds,
-                                     CardImages& cards)
-    : settings_(settings), files_(files), sounds_(sounds), cards_(cards) {}
+                                     CardImages& cards, SettingProblems* problems)
+    : settings_(settings), files_(files), sounds_(sounds), cards_(cards), problems_(problems) {}
 
 void GameOptionsReader::ReadAtStartUp(const CIniManager& options, const StepRunner& run) {
     Read(options, Rules::StartUp, run);
@@ -96,7 +171,12 @@ void GameOptionsReader::ReadAsEditor(const CIniManager& options) {
 }
 
 void GameOptionsReader::Read(const CIniManager& options, Rules rules, const StepRunner& run) {
-    Context context{settings_, files_, sounds_, cards_, SectionReader(options, kOptionsSection), rules == Rules::Editor};
+    Context context{settings_,
+                    files_,
+                    sounds_,
+                    cards_,
+                    SectionReader(options, kOptionsSection, problems_),
+                    rules == Rules::Editor};
     for (const auto& option : kOptionKeys) {
         if (option.startUpOnly && context.editor) continue;
         run([&] { option.read(context, option.key); });

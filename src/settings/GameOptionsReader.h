@@ -6,6 +6,7 @@ namespace fw {
 class CardImages;
 class CIniManager;
 class SettingsFiles;
+class SettingProblems;
 class Sounds;
 struct TableSettings;
 
@@ -16,7 +17,10 @@ public:
     // Runs one read; decides what a failure does (report and go on, or end the read).
     using StepRunner = std::function<void(const std::function<void()>&)>;
 
-    GameOptionsReader(TableSettings& settings, const SettingsFiles& files, Sounds& sounds, CardImages& cards);
+    // With a problem list, values that cannot be used are listed there and their
+    // defaults used; without one they are reported as failures.
+    GameOptionsReader(TableSettings& settings, const SettingsFiles& files, Sounds& sounds, CardImages& cards,
+                      SettingProblems* problems = nullptr);
 
     // Every key in its own step, LoggingMode included; TableMax defaults to 10000 and is
     // taken as it stands. A non-zero MusicVolume is applied at once.
@@ -36,6 +40,7 @@ private:
     const SettingsFiles& files_;
     Sounds& sounds_;
     CardImages& cards_;
+    SettingProblems* problems_;
 };
 
 }  // namespace fw

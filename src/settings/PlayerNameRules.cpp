@@ -84,6 +84,7 @@ TypedNameFault CheckTypedPlayerName(std::string_view name) {
     if (HasAnyOf(name, kFileNameCharacters) || HasAnyOf(name, ".") || HasControlCharacter(name))
         return TypedNameFault::FileNameCharacter;
     if (HasAnyOf(name, kPlayerListCharacters)) return TypedNameFault::PlayerListCharacter;
+    if (EqualsIgnoreCase(Trim(name), "None")) return TypedNameFault::MeansNobody;
     return TypedNameFault::None;
 }
 

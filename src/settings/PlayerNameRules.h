@@ -10,6 +10,7 @@ enum class TypedNameFault {
     Blank,
     FileNameCharacter,  // \ / : * ? " < > | . or a control character
     PlayerListCharacter,  // = [ ] ; would break the player list in the settings file
+    MeansNobody,          // "None" (in any case) stands for no player in the settings file
 };
 
 // Checks a typed name (already trimmed): a player's name is also the base name of

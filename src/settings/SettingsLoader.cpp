@@ -5,9 +5,9 @@
 
 #include "core/Guarded.h"
 #include "core/TableView.h"
-#include "settings/GamblerSections.h"
-#include "settings/FileHelpers.h"
 #include "settings/DisplayHelpers.h"
+#include "settings/FileHelpers.h"
+#include "settings/GamblerSections.h"
 #include "settings/GameOptionsReader.h"
 #include "settings/OptionRules.h"
 #include "settings/SectionReader.h"
@@ -43,6 +43,7 @@ void SettingsLoader::Step(const std::function<void()>& body) {
 void SettingsLoader::LoadRulesAndOptions() {
     // The options and rules files are bound only once the main settings file has named
     // them, and the pauses follow the deal speed just read.
+    problems_.Clear();
     ReadMainOptions();
     ApplyColours();
     ReadNotices();
@@ -57,12 +58,18 @@ void SettingsLoader::LoadRulesAndOptions() {
 
 void SettingsLoader::ReadMainOptions() {
     TableSettings& s = settings_;
-    const SectionReader main(files_.MainSettings, kOptionsSection);
+    const SectionReader main(files_.MainSettings, kOptionsSection, &problems_);
     bool strategyShipped = false;
     Step([&] { strategyShipped = FileExists(files_.AbsolutePath(MainDefaults::BasicStrategy)); });
     Step([&] { s.TrainingMode = main.TrueFalse("TrainingMode", strategyShipped); });
-    Step([&] { s.BasicStrategy = files_.AbsolutePath(main.Text("BasicStrategy", strategyShipped ? MainDefaults::BasicStrategy : "")); });
-    Step([&] { s.AgentChar = main.Int16("AgentChar", MainDefaults::AgentChar); });
+    Step([&] {
+        s.BasicStrategy = files_.AbsolutePath(
+            main.Text("BasicStrategy", strategyShipped ? MainDefaults::BasicStrategy : ""));
+    });
+    Step([&] {
+        s.AgentChar = main.Int16("AgentChar", MainDefaults::AgentChar, OptionRanges::NoCharacter,
+                                 OptionRanges::LastCharacter);
+    });
     Step([&] { s.AgentOn = s.AgentChar != 0 ? 1 : 0; });
     Step([&] { s.HouseRules = files_.AbsolutePath(main.Text("HouseRules", "")); });
     Step([&] { s.GameOptions = files_.AbsolutePath(main.Text("GameOptions", "")); });
@@ -73,10 +80,16 @@ void SettingsLoader::ReadMainOptions() {
 }
 
 void SettingsLoader::ApplyColours() {
-    const SectionReader main(files_.MainSettings, kOptionsSection);
+    const SectionReader main(files_.MainSettings, kOptionsSection, &problems_);
     const std::array<const char*, 3> keys = {"ColorStatus", "ColorBet", "ColorHandCount"};
     for (int area = 0; area < static_cast<int>(keys.size()); ++area)
-        Step([&] { ApplyDisplayColor(view_, static_cast<std::uint32_t>(main.Int32(keys[area], MainDefaults::DisplayColor)), area); });
+        Step([&] {
+            ApplyDisplayColor(
+                view_,
+                static_cast<std::uint32_t>(main.Int32(keys[area], MainDefaults::DisplayColor,
+                                                      OptionRanges::LowestColor, OptionRanges::HighestColor)),
+                area);
+        });
 }
 
 void SettingsLoader::ReadNotices() {
@@ -95,14 +108,16 @@ std::string SettingsLoader::FileOrMainSettings(const std::string& chosen) const 
 
 void SettingsLoader::ReadGameOptions() {
     Step([&] { files_.OptionsFile.Init(FileOrMainSettings(settings_.GameOptions)); });
-    GameOptionsReader(settings_, files_, sounds_, cards_)
+    GameOptionsReader(settings_, files_, sounds_, cards_, &problems_)
         .ReadAtStartUp(files_.OptionsFile, [&](const std::function<void()>& body) { Step(body); });
 }
 
 void SettingsLoader::ReadHouseRules() {
     Step([&] { files_.HouseRulesFile.Init(FileOrMainSettings(settings_.HouseRules)); });
-    const SectionReader rules(files_.HouseRulesFile, kHouseRulesSection);
-    auto read = [&](const RuleKey& rule) { Step([&] { settings_.*rule.Field = rules.Int16(rule.Key, rule.Default); }); };
+    const SectionReader rules(files_.HouseRulesFile, kHouseRulesSection, &problems_);
+    auto read = [&](const RuleKey& rule) {
+        Step([&] { settings_.*rule.Field = rules.Int16(rule.Key, rule.Default, rule.Lowest, rule.Highest); });
+    };
     for (const auto& rule : kTableRuleKeys) read(rule);
     Step([&] { ShowSideBetAreas(settings_, view_); });
     for (const auto& rule : kPlayRuleKeys) read(rule);
@@ -118,7 +133,9 @@ void SettingsLoader::LoadStrategy() {
     });
     Step([&] {
         if (s.TrainingMode)
-            hooks_.UpdateTrainingMode(s.LoggingMode ? "Error Logging" : s.CountingMode ? "Basic/Counting" : "Basic");
+            hooks_.UpdateTrainingMode(s.LoggingMode    ? "Error Logging"
+                                      : s.CountingMode ? "Basic/Counting"
+                                                       : "Basic");
     });
 }
 
@@ -133,14 +150,17 @@ void SettingsLoader::LoadCountingSystem() {
     // When both modes are on, this label is the one that stays.
     Step([&] {
         if (s.CountingMode)
-            hooks_.UpdateTrainingMode(s.LoggingMode ? "Error Logging" : s.TrainingMode ? "Basic/Counting" : "Counting");
+            hooks_.UpdateTrainingMode(s.LoggingMode    ? "Error Logging"
+                                      : s.TrainingMode ? "Basic/Counting"
+                                                       : "Counting");
     });
 }
 
 void SettingsLoader::BindCurrentPlayer() {
     Step([&] {
         // Only the exact word means nobody: "none" is a player of that name.
-        const std::string name = files_.MainSettings.GetSetting(kCurrentGamblerSection, kCurrentGamblerKey, "None");
+        const std::string name =
+            files_.MainSettings.GetSetting(kCurrentGamblerSection, kCurrentGamblerKey, "None");
         if (name != "None") files_.BindGambler(name);
     });
 }
@@ -148,7 +168,8 @@ void SettingsLoader::BindCurrentPlayer() {
 std::vector<std::string> SettingsLoader::MusicTracks(const SettingsFiles& files) {
     const auto soundsFolder = files.Paths().Resolve("\\Sounds");
     std::vector<std::string> tracks;
-    for (const auto& name : FindFiles(soundsFolder, "*.Mid")) tracks.push_back((soundsFolder / name).string());
+    for (const auto& name : FindFiles(soundsFolder, "*.Mid"))
+        tracks.push_back((soundsFolder / name).string());
     return tracks;
 }
 
@@ -159,7 +180,7 @@ void SettingsLoader::LoadMusicListAndEditorValues() {
     Guarded("frmGameOptions.LoadList", [&] { settings_.MusicTracks = MusicTracks(files_); });
     Guarded("frmGameOptions.LoadValues", [&] {
         files_.OptionsFile.Init(FileOrMainSettings(settings_.GameOptions));
-        GameOptionsReader(settings_, files_, sounds_, cards_).ReadAsEditor(files_.OptionsFile);
+        GameOptionsReader(settings_, files_, sounds_, cards_, &problems_).ReadAsEditor(files_.OptionsFile);
     });
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/SettingProblems.h"
+
 namespace fw {
 
 class CardImages;
@@ -21,6 +23,8 @@ public:
                    SettingsLoadHooks& hooks);
 
     void LoadRulesAndOptions();
+    // The values of the last load that could not be used (their defaults were).
+    const SettingProblems& Problems() const { return problems_; }
 
     // The full paths of the music files ("*.Mid") of the Sounds folder, in name order.
     static std::vector<std::string> MusicTracks(const SettingsFiles& files);
@@ -45,6 +49,7 @@ private:
     Sounds& sounds_;
     CardImages& cards_;
     SettingsLoadHooks& hooks_;
+    SettingProblems problems_;
 };
 
 }  // namespace fw

@@ -4,14 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "cards/CardCount.h"
 #include "core/ClockRandomness.h"
 #include "core/Locale.h"
 #include "platform/QtCardImages.h"
 #include "platform/QtPauses.h"
+#include "core/PlayerMoney.h"
 #include "platform/QtCharacterLibrary.h"
 #include "platform/QtSdlSounds.h"
 #include "platform/QtTimers.h"
-#include "players/PlayerMoney.h"
 #include "settings/OptionSoundEffects.h"
 #include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"
@@ -26,7 +27,6 @@
 #include "shell/ShellState.h"
 #include "shell/SaveFailureNotice.h"
 #include "shell/StartupChecks.h"
-#include "training/CountingState.h"
 
 namespace fw {
 
@@ -64,7 +64,7 @@ struct AppServices {
     Locale locale;
     ShellState state;
     TableSettings settings;
-    CountingState counting;
+    CardCount counting;
     PlayerMoney money;
     DisplayFacts display;
     std::optional<bool> highColor;

@@ -4,13 +4,11 @@
 
 namespace fw {
 
-// Between rounds a bet on the circle goes back to the player and the felt is cleared.
-// A round still being played is left as it is: the engine offers no way yet to drop it
-// without settling, and clearing its felt would hide cards the round still holds.
+// A bet on the circle that was never dealt goes back to the player first; a round in
+// play is dropped unsettled, as a new game drops it.
 void EngineTourTable::AbandonRound() {
-    if (engine_.State().HandInPlay) return;
     engine_.ReturnBetsBetweenRounds();
-    engine_.ResetFelt();
+    engine_.AbandonRound();
 }
 
 void EngineTourTable::NewGame() { engine_.NewGame(); }

@@ -21,20 +21,20 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 }  // namespace
 
-ErrorReport ErrorReport::Build(const std::string& label, const ErrorInfo& error) {
+ErrorReport ErrorReport::Build(const std::string& label, const ErrorInfo& error, const std::string& reportFile) {
     const std::vector<std::string> forTheAuthor = {
         "Error # " + std::to_string(error.number),
         error.description,
         "This error occurred in " + ProductName() + " Version " + ProductVersion(),
         "Module " + label + ".",
         "",
-        "Please inform the author of this error at...",
-        "Email: " + SupportEmail(),
+        "Please send this report to whoever helps you with " + ProductName() + ".",
+        "It is also kept in the file " + reportFile,
         "",
     };
     const std::vector<std::string> forThePlayer = {
         "This message has been copied to your clipboard for your convenience.",
-        "You simply need to create a new email message and click Paste in the body the of the message.",
+        "You can paste it into a message, or send the file named above, which keeps every report.",
         "",
         "Thank You. Your time is very much appreciated.",
     };

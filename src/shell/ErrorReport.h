@@ -11,7 +11,7 @@ struct ErrorReport {
     std::string text;           // the whole report, lines joined by CR LF
     std::string clipboardText;  // up to and including the empty line after the e-mail line
 
-    static ErrorReport Build(const std::string& label, const ErrorInfo& error);
+    static ErrorReport Build(const std::string& label, const ErrorInfo& error, const std::string& reportFile);
 
     // Whether a failure means the character layer has gone away for good.
     static bool MeansCharacterLost(std::int32_t errorNumber);

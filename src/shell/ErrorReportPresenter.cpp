@@ -40,7 +40,8 @@ void ErrorReportPresenter::Report(const std::string& label, const ErrorInfo& err
         ShutDownForLostCharacter();
         return;
     }
-    const ErrorReport report = ErrorReport::Build(label, error);
+    const ErrorReport report = ErrorReport::Build(label, error, reportFile_.Path().string());
+    reportFile_.Append(report.clipboardText, ErrorReportFile::Now());
     clipboard_.SetText(report.clipboardText);
     boxes_.Inform(report.text, kReportTitle, PromptIcon::Information);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ErrorReporter.h"
+#include "shell/ErrorReportFile.h"
 
 namespace fw {
 
@@ -26,6 +27,9 @@ public:
     // procedure, so it must not destroy that procedure's objects before it returns.
     void SetTableShutdown(std::function<void()> shutDownTable);
 
+    // Where every report is also kept.
+    void SetReportFile(const std::filesystem::path& path) { reportFile_ = ErrorReportFile(path); }
+
     // Becomes the process-wide error sink until destroyed.
     void Install();
 
@@ -40,6 +44,7 @@ private:
     ShellState& state_;
     std::function<void()> unloadSplash_;
     std::function<void()> shutDownTable_;
+    ErrorReportFile reportFile_{""};
     bool installed_ = false;
     ErrorSink previousSink_;
 };

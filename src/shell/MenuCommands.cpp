@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/MistakeCost.h"
 #include "engine/RoundEngine.h"
 #include "players/BankContext.h"
 #include "players/frmBank.h"
@@ -74,7 +75,9 @@ void MenuCommands::ShowCountingSystems() {
 }
 
 void MenuCommands::ShowErrorLog() {
-    frmErrorLog(app_.window.get(), table_.PlayErrors(), app_.appTitle).exec();
+    const std::string cost =
+        MistakeCost::Describe(AnalysisRules::FromTableSettings(app_.settings), table_.PlayErrors().Mistakes());
+    frmErrorLog(app_.window.get(), table_.PlayErrors(), app_.appTitle, cost).exec();
     ErrorLogging(table_.Training()).AfterViewLog();
 }
 

@@ -10,7 +10,7 @@
 #include "shell/CharacterHost.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageWindow.h"
-#include "shell/MusicControl.h"
+#include "core/Music.h"
 #include "shell/ShellState.h"
 #include "shell/SplitText.h"
 #include "shell/TableWindowGeometry.h"
@@ -26,7 +26,7 @@ constexpr int kGestureOffsetY = 233;
 }  // namespace
 
 MessagePresenter::MessagePresenter(TableSettings& settings, const ShellState& state, MessageWindow& window,
-                                   MessageBoxes& boxes, CharacterHost& character, MusicControl& music,
+                                   MessageBoxes& boxes, CharacterHost& character, Music& music,
                                    const CIniManager& mainSettings)
     : settings_(settings),
       state_(state),

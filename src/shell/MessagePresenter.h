@@ -12,7 +12,7 @@ class CharacterHost;
 class CIniManager;
 class MessageBoxes;
 class MessageWindow;
-class MusicControl;
+class Music;
 class TableView;
 class TableWindowGeometry;
 struct ErrorInfo;
@@ -24,7 +24,7 @@ struct TableSettings;
 class MessagePresenter : public Prompts {
 public:
     MessagePresenter(TableSettings& settings, const ShellState& state, MessageWindow& window, MessageBoxes& boxes,
-                     CharacterHost& character, MusicControl& music, const CIniManager& mainSettings);
+                     CharacterHost& character, Music& music, const CIniManager& mainSettings);
 
     // The table window: the character stands beside it, and it is repainted after
     // the message box closes. Until attached, messages place the character at the
@@ -52,7 +52,7 @@ private:
     MessageWindow& window_;
     MessageBoxes& boxes_;
     CharacterHost& character_;
-    MusicControl& music_;
+    Music& music_;
     NoticeSwitches switches_;
     TableView* table_ = nullptr;
     const TableWindowGeometry* geometry_ = nullptr;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/MusicControl.h"
+#include "core/Music.h"
 
 namespace fw {
 
@@ -19,7 +19,7 @@ struct TableSettings;
 // Sounds folder in random order, each once before the list is refilled. Drives the
 // music device through the Sounds port and checks once a second (tmrMidiLoop) whether
 // the track has ended. No music starts while a guided tour runs.
-class MusicPlayer : public MusicControl {
+class MusicPlayer : public Music {
 public:
     // findTracks: the full paths of the music files of the Sounds folder ("*.mid"),
     // used to refill the track list (settings.MusicTracks) when it runs empty.
@@ -38,12 +38,14 @@ public:
     void PauseMusic() override;
     void ResumeMusic() override;
     // Stops the loop timer, then stops and closes the device.
-    void StopMusic();
+    void StopMusic() override;
     // The full paths still to play in random order.
     const std::vector<std::string>& MusicTracks() const;
 
     // A new game: when Music is checked, the chosen music starts and the loop runs.
     void StartMusicForNewGame();
+    // The round engine's new game asks for music this way.
+    void StartMusic() override { StartMusicForNewGame(); }
     // Random tracks when RandomizeTracks is checked, else MusicFile; then the loop runs.
     void StartChosenMusic();
     // tmrMidiLoop: runs once a second while enabled.

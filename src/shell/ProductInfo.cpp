@@ -9,6 +9,4 @@ std::string ProductVersion() {
            std::to_string(FELTWISE_VERSION_PATCH);
 }
 
-std::string SupportEmail() { return "support@feltwise.example"; }
-
 }  // namespace fw

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "settings/SettingsLoadHooks.h"
-#include "training/CountingState.h"
+#include "cards/CardCount.h"
 
 namespace fw {
 
@@ -15,7 +15,7 @@ struct TrainingContext;
 // window out of the way of a failure report.
 class ShellLoadHooks : public SettingsLoadHooks {
 public:
-    ShellLoadHooks(TableView& view, TrainingContext& training, StrategyTable& strategy, CountingState& counting,
+    ShellLoadHooks(TableView& view, TrainingContext& training, StrategyTable& strategy, CardCount& counting,
                    std::function<void()> closeSplash)
         : view_(view), training_(training), strategy_(strategy), counting_(counting),
           closeSplash_(std::move(closeSplash)) {}
@@ -29,7 +29,7 @@ private:
     TableView& view_;
     TrainingContext& training_;
     StrategyTable& strategy_;
-    CountingState& counting_;
+    CardCount& counting_;
     std::function<void()> closeSplash_;
 };
 

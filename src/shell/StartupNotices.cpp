@@ -18,18 +18,22 @@ std::string ColoursNotice(const std::string& appTitle) {
            "You won't see as much detail with only 256 Colors and you may experience some color flashing. ";
 }
 
-std::string NoSoundCardNotice(const std::string& appTitle) {
-    return std::string("It appears your system has no Sound Card installed. ") + kCrLf + "The " + appTitle +
-           " animated character actually Speaks if you have a Sound Card installed. " + kCrLf +
-           "Without a Sound Card you will not hear Game Sounds, Music or Speech. ";
-}
-
 std::string ToursNotice() {
     return "To get you started, an animated, speaking character can take you on a Tour of the Game.  "
            "Getting Started, Basic Strategy and Card Counting Tours are available from the Training menu.  "
            "You can take a Tour now or anytime in the future.  ";
 }
 }  // namespace
+
+std::string NoSoundCardNotice(const std::string& appTitle) {
+    return std::string("It appears your system has no Sound Card installed. ") + kCrLf + "The " + appTitle +
+           " animated character actually Speaks if you have a Sound Card installed. " + kCrLf +
+           "Without a Sound Card you will not hear Game Sounds, Music or Speech. ";
+}
+
+void ShowNoSoundDeviceNotice(TableSettings& settings, Prompts& prompts, const std::string& appTitle) {
+    if (settings.NoSoundCard) prompts.ShowNotice(NoSoundCardNotice(appTitle), kNoSoundCardNotice);
+}
 
 void ShowStartupNotices(TableSettings& settings, const DisplayFacts& display, bool tourActive, Prompts& prompts,
                         const std::string& appTitle) {

@@ -32,6 +32,8 @@ bool StartupSequence::Start() {
     app_.window->show();
     table_.Table().setFocus();
     // The notices wait for the table, so the player sees where they are.
+    if (const std::string problems = table_.Loader().Problems().Text(); !problems.empty())
+        app_.Messages().Inform(problems, kAttention, PromptIcon::Warning);
     if (outcome == LoadOutcome::Completed)
         ShowStartupNotices(app_.settings, app_.display, app_.state.TourActive, app_.Messages(), app_.appTitle);
     return true;

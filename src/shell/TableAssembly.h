@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/SettingsShoeOptions.h"
 #include "training/ErrorLog.h"
 #include "training/StrategyTable.h"
 #include "training/TrainingContext.h"
@@ -9,8 +10,14 @@
 namespace fw {
 
 struct AppServices;
+class CoachPlayCheck;
+class CountDisplay;
 class EngineTableActions;
+class ErrorLabelFlash;
+class TableCountView;
+class TrainingCoach;
 class EngineTableGame;
+class PlayerFileAccount;
 class PlayerStatsRecorder;
 class RoundEngine;
 class ScreenColors;
@@ -44,14 +51,21 @@ public:
 
 private:
     AppServices& app_;
+    SettingsShoeOptions shoeOptions_;
+    StrategyTable strategy_;
+    ErrorLog errorLog_;
     TableWidget* table_ = nullptr;  // owned by the window
+    std::unique_ptr<ErrorLabelFlash> errorFlash_;
+    std::unique_ptr<TrainingCoach> coach_;
+    std::unique_ptr<CoachPlayCheck> playCheck_;
+    std::unique_ptr<CountDisplay> countDisplay_;
+    std::unique_ptr<TableCountView> countView_;
     std::unique_ptr<TableCardsContext> cards_;
     std::unique_ptr<PlayerStatsRecorder> stats_;
+    std::unique_ptr<PlayerFileAccount> account_;
     std::unique_ptr<RoundEngine> engine_;
     std::unique_ptr<EngineTableGame> game_;
     std::unique_ptr<EngineTableActions> tableActions_;
-    StrategyTable strategy_;
-    ErrorLog errorLog_;
     std::unique_ptr<TrainingContext> training_;
     std::unique_ptr<ShellLoadHooks> loadHooks_;
     std::unique_ptr<SettingsLoader> loader_;

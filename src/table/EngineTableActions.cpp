@@ -10,14 +10,9 @@ bool EngineTableActions::BetCommitted() const { return engine_.State().BetCommit
 bool EngineTableActions::RoundDealt() const { return engine_.State().RoundDealt; }
 bool EngineTableActions::ChipsOnCircle() const { return engine_.State().ChipsOnCircle; }
 
-bool EngineTableActions::BetChipsHoldChips() const {
-    return engine_.Chips().BetChipsExist() && engine_.Chips().BetChips().Count() > 0;
-}
+bool EngineTableActions::CanPlaceBet() const { return engine_.Bet().CanPlaceBet(); }
 
-bool EngineTableActions::CharacterBusy() const {
-    const auto& busy = engine_.Context().Hooks.CharacterBusy;
-    return busy && busy();
-}
+bool EngineTableActions::CharacterBusy() const { return guide_.CharacterBusy(); }
 
 std::optional<CardSpot> EngineTableActions::CurrentCard() const {
     const cHand* hand = engine_.PlayerHands().Item(engine_.CurrentHand());
@@ -31,7 +26,7 @@ int EngineTableActions::BetIncrement() const { return engine_.Context().Settings
 int EngineTableActions::OverUnderChoice() const { return engine_.State().OverUnderChoice; }
 bool EngineTableActions::OverUnderMarkVisible() const { return engine_.State().OverUnderMarkShown; }
 
-void EngineTableActions::PlaceBet() { engine_.Chips().PlaceBet(); }
+void EngineTableActions::PlaceBet() { engine_.Bet().PlaceBet(); }
 void EngineTableActions::NewHand() { engine_.NewHand(); }
 
 void EngineTableActions::ActionButtonUp(int button, int shift) {
@@ -41,15 +36,15 @@ void EngineTableActions::ActionButtonUp(int button, int shift) {
 void EngineTableActions::DealToPlayer() { engine_.DealToPlayer(); }
 void EngineTableActions::Stand() { engine_.Stand(); }
 void EngineTableActions::RemoveBetPlayed() { engine_.RemoveBetPlayed(); }
-void EngineTableActions::EnsureBetChips() { engine_.Chips().EnsureBetChips(); }
+void EngineTableActions::EnsureBetChips() { engine_.Bet().EnsureBetChips(); }
 
 void EngineTableActions::AdjustPlayersBet(int button, int amount) {
-    engine_.Chips().AdjustPlayersBet(static_cast<std::int16_t>(button), amount);
+    engine_.Bet().AdjustPlayersBet(static_cast<std::int16_t>(button), amount);
 }
 
-void EngineTableActions::RaiseSideBet() { engine_.Chips().RaiseSideBet(); }
-void EngineTableActions::LowerSideBet() { engine_.Chips().LowerSideBet(); }
-void EngineTableActions::ChooseOverUnder(int choice) { engine_.Chips().ChooseOverUnder(choice); }
+void EngineTableActions::RaiseSideBet() { engine_.SideBets().RaiseSideBet(); }
+void EngineTableActions::LowerSideBet() { engine_.SideBets().LowerSideBet(); }
+void EngineTableActions::ChooseOverUnder(int choice) { engine_.SideBets().ChooseOverUnder(choice); }
 void EngineTableActions::SetSkipNextCheck(bool skip) { engine_.SetSkipNextCheck(skip); }
 
 void EngineTableActions::StopCharacter() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "core/Guide.h"
+
 #include "table/TableActions.h"
 
 namespace fw {
@@ -12,15 +14,15 @@ class RoundEngine;
 // character's busy flag and its stopping come from the shell.
 class EngineTableActions : public TableActions {
 public:
-    EngineTableActions(RoundEngine& engine, std::function<void()> stopCharacter = {})
-        : engine_(engine), stopCharacter_(std::move(stopCharacter)) {}
+    EngineTableActions(RoundEngine& engine, const Guide& guide, std::function<void()> stopCharacter = {})
+        : engine_(engine), guide_(guide), stopCharacter_(std::move(stopCharacter)) {}
 
     bool GameStarted() const override;
     bool HandInPlay() const override;
     bool BetCommitted() const override;
     bool RoundDealt() const override;
     bool ChipsOnCircle() const override;
-    bool BetChipsHoldChips() const override;
+    bool CanPlaceBet() const override;
     bool CharacterBusy() const override;
     std::optional<CardSpot> CurrentCard() const override;
     int SideBetRule() const override;
@@ -44,6 +46,7 @@ public:
 
 private:
     RoundEngine& engine_;
+    const Guide& guide_;
     std::function<void()> stopCharacter_;
 };
 

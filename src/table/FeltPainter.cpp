@@ -57,7 +57,7 @@ void FeltPainter::DrawDealerCards(const TableCardsContext& table) {
 
 void FeltPainter::ShowCutCard(const TableCardsContext& table) {
     if (!table.TableShoe) return;
-    felt_.SetCutCardVisible(table.ShufflePoint >= table.TableShoe->CardsRemaining());
+    felt_.SetCutCardVisible(table.TableShoe->ShufflePoint() >= table.TableShoe->CardsRemaining());
 }
 
 void FeltPainter::DrawArrow(const TableCardsContext& table) {

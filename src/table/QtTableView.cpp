@@ -44,6 +44,15 @@ void QtTableView::ShowCurrentCount(const std::string& text) { table_.statusPanel
 void QtTableView::ShowHandTotal(const std::string& text) { table_.handTotal()->setText(Text(text)); }
 void QtTableView::SetHandTotalVisible(bool visible) { table_.handTotal()->setVisible(visible); }
 
+void QtTableView::SetTrainingModeAlert(bool alert) {
+    ShadowLabel* label = table_.statusPanel()->trainingMode();
+    QFont font = label->font();
+    font.setBold(alert);
+    label->setFont(font);
+    // Back to the colour the status texts have (the others of the panel keep it).
+    label->setColour(alert ? QColor(Qt::red) : table_.statusPanel()->currentCount()->colour());
+}
+
 void QtTableView::SetTextColor(DisplayArea area, std::uint32_t colour) {
     const QColor c = ColourOf(colour);
     switch (area) {

@@ -27,6 +27,7 @@ public:
     void bindRepaint(CardImages& images, TableCardsContext& table, std::function<bool()> arrowShown);
 
     void ShowStatus(const std::string& text) override;
+    void SetTrainingModeAlert(bool alert) override;
     void ShowWins(const std::string& text) override;
     void ShowCurrentBalance(const std::string& text) override;
     void ShowBet(const std::string& text) override;

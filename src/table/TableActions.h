@@ -17,8 +17,9 @@ public:
     virtual bool BetCommitted() const = 0;
     virtual bool RoundDealt() const = 0;
     virtual bool ChipsOnCircle() const = 0;
-    // The circle's chip collection exists and holds at least one chip.
-    virtual bool BetChipsHoldChips() const = 0;
+    // The engine takes a bet now (no round in play, no bet committed, no chips of the
+    // last round on the circle).
+    virtual bool CanPlaceBet() const = 0;
     virtual bool CharacterBusy() const = 0;
     // Where the last card of the player's current hand lies; none before a deal.
     virtual std::optional<CardSpot> CurrentCard() const = 0;

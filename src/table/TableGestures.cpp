@@ -1,15 +1,12 @@
 #include "table/TableGestures.h"
 
 #include "core/Guarded.h"
+#include "settings/HouseRuleValues.h"
 #include "table/ChipStackLayout.h"
 #include "table/FeltHitTest.h"
 #include "table/TableActions.h"
 
 namespace fw {
-
-namespace {
-constexpr int kOverUnderRule = 3;
-}
 
 bool TableGestures::OnCurrentCard(int x, int y) const {
     if (!actions_.HandInPlay()) return false;
@@ -43,8 +40,7 @@ void TableGestures::FeltMouseUp(int x, int y, int button) {
 
 // The last round's chips still on the circle must be taken back before a new bet.
 void TableGestures::PlaceBetUnlessLastRoundsChipsLie() {
-    if (actions_.RoundDealt() && actions_.BetChipsHoldChips() && actions_.ChipsOnCircle()) return;
-    actions_.PlaceBet();
+    if (actions_.CanPlaceBet()) actions_.PlaceBet();
 }
 
 void TableGestures::ButtonsChanged() const {
@@ -144,7 +140,7 @@ void TableGestures::HandleKeyDown(HotKey key) {
         case HotKey::LowerSideBet: actions_.LowerSideBet(); break;
         case HotKey::MarkOver:
         case HotKey::MarkUnder:
-            if (actions_.SideBetRule() == kOverUnderRule) actions_.ChooseOverUnder(key == HotKey::MarkOver ? 1 : 2);
+            if (actions_.SideBetRule() == kOverUnderSideBet) actions_.ChooseOverUnder(key == HotKey::MarkOver ? 1 : 2);
             break;
         default: break;
     }

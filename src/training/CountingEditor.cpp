@@ -28,7 +28,7 @@ bool NamesAFolder(const std::string& file) {
 }
 }  // namespace
 
-CountingEditor::CountingEditor(TrainingContext& context, CountingState& counting, std::function<void()> restampShoe)
+CountingEditor::CountingEditor(TrainingContext& context, CardCount& counting, std::function<void()> restampShoe)
     : context_(context), counting_(counting), restampShoe_(std::move(restampShoe)) {}
 
 void CountingEditor::FormLoad() {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "training/CountingState.h"
+#include "cards/CardCount.h"
 #include "training/CountingSystem.h"
 #include "training/TrainingContext.h"
 
@@ -14,7 +14,7 @@ class CountingEditor {
 public:
     // restampShoe gives every card of the table's shoe its count value from the counting
     // state; it does nothing while there is no shoe.
-    CountingEditor(TrainingContext& context, CountingState& counting, std::function<void()> restampShoe);
+    CountingEditor(TrainingContext& context, CardCount& counting, std::function<void()> restampShoe);
 
     // The window's load: loads the system in use, or leaves every value 0 and the name
     // line "User Defined".
@@ -43,7 +43,7 @@ public:
 
 private:
     TrainingContext& context_;
-    CountingState& counting_;
+    CardCount& counting_;
     std::function<void()> restampShoe_;
     CountingSystem system_;
     std::string nameLine_ = "User Defined";

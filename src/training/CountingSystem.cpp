@@ -45,20 +45,20 @@ int CountingSystem::DeckSum() const {
     return sum + kTenValueCards * Values[10];
 }
 
-void CountingSystem::PutToUse(CountingState& counting) const {
+void CountingSystem::PutToUse(CardCount& counting) const {
     counting.StartCount = StartCount;
     for (int value = 1; value <= 10; ++value)
         counting.CountValues[static_cast<std::size_t>(value)] = Values[static_cast<std::size_t>(value)];
     counting.RunningCount = StartCount;
 }
 
-void CountingSystem::StopUsing(CountingState& counting) {
+void CountingSystem::StopUsing(CardCount& counting) {
     counting.RunningCount = 0;
     counting.StartCount = 0;
     counting.CountValues.fill(0);
 }
 
-void CountingSystem::StampShoe(cDeck& shoe, const CountingState& counting) {
+void CountingSystem::StampShoe(cDeck& shoe, const CardCount& counting) {
     for (cCard& card : shoe)
         if (card.Value >= 1 && card.Value <= 10) card.Count = counting.CountValues[static_cast<std::size_t>(card.Value)];
 }

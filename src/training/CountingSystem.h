@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "training/CountingState.h"
+#include "cards/CardCount.h"
 
 namespace fw {
 
@@ -35,11 +35,11 @@ public:
 
     // Puts the system to use: the count values and start count, and the running count
     // back to the start.
-    void PutToUse(CountingState& counting) const;
+    void PutToUse(CardCount& counting) const;
     // No system in use: every value, the start count and the running count 0.
-    static void StopUsing(CountingState& counting);
+    static void StopUsing(CardCount& counting);
     // Gives every undealt card of the shoe the count value of its card value.
-    static void StampShoe(cDeck& shoe, const CountingState& counting);
+    static void StampShoe(cDeck& shoe, const CardCount& counting);
 };
 
 }  // namespace fw

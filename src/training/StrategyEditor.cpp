@@ -1,5 +1,7 @@
 #include "training/StrategyEditor.h"
 
+#include "analysis/RoundAnalyser.h"
+
 #include <filesystem>
 
 #include "core/AppError.h"
@@ -36,6 +38,19 @@ void StrategyEditor::FormLoad() {
         }
         nameLine_ = "Name: None";
         ShowTable(StrategyKind::Hard);
+    });
+}
+
+bool StrategyEditor::FillComputed() {
+    return Guarded("frmStrategy.cmdComputed", [&] {
+        const auto result = RoundAnalyser(AnalysisRules::FromTableSettings(context_.settings)).Analyse();
+        if (!result) return false;
+        table_.Hard = result->ComputedStrategy.Hard;
+        table_.Soft = result->ComputedStrategy.Soft;
+        table_.Pairs = result->ComputedStrategy.Pairs;
+        table_.Source.clear();
+        nameLine_ = "Name: Computed";
+        return true;
     });
 }
 

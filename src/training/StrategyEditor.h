@@ -43,6 +43,9 @@ public:
 
     // The name line under the heading ("Name: Single Deck", "Name: None").
     const std::string& NameLine() const { return nameLine_; }
+    // Fills the table with the strategy the exact analysis computes for the house rules
+    // and deck count in use ("Name: Computed"); false when it could not be computed.
+    bool FillComputed();
 
 private:
     void ShowStrategyInMemory();

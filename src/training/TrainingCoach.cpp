@@ -29,20 +29,31 @@ bool TrainingCoach::Passes(bool engineDeal, bool& skipNextCheck) {
 bool TrainingCoach::CheckPlay(const PlaySituation& situation, std::string_view play, bool engineDeal,
                               bool& skipNextCheck) {
     if (Passes(engineDeal, skipNextCheck)) return true;
-    return Guarded(kLabel, [&] { return Act(checker_.CheckPlay(situation, play)); });
+    return Guarded(kLabel, [&] { return Act(checker_.CheckPlay(situation, play), situation, play); });
 }
 
 bool TrainingCoach::CheckPlay(const cHands& playerHands, std::int32_t currentHand, const cHand& dealerHand,
                               std::int32_t tableBalance, std::string_view play, bool engineDeal, bool& skipNextCheck) {
     if (Passes(engineDeal, skipNextCheck)) return true;
     return Guarded(kLabel, [&] {
-        return Act(checker_.CheckPlay(PlaySituation::FromTable(playerHands, currentHand, dealerHand, tableBalance), play));
+        const PlaySituation situation = PlaySituation::FromTable(playerHands, currentHand, dealerHand, tableBalance);
+        return Act(checker_.CheckPlay(situation, play), situation, play);
     });
 }
 
-bool TrainingCoach::Act(const PlayVerdict& verdict) {
+PlayMistake TrainingCoach::Mistake(const PlaySituation& situation, std::string_view play) {
+    PlayMistake mistake;
+    for (const PlayCard& card : situation.Cards) mistake.Values.push_back(card.Value);
+    mistake.UpValue = situation.UpCard.Value;
+    mistake.SplitHand = situation.NumberOfHands > 1;
+    mistake.Played = std::string(play);
+    return mistake;
+}
+
+bool TrainingCoach::Act(const PlayVerdict& verdict, const PlaySituation& situation, std::string_view play) {
     if (!verdict.LogLine.empty()) {
         log_.Append(verdict.LogLine);
+        log_.Record(Mistake(situation, play));
         if (!verdict.ErrorLabel.empty() && showErrorLabel_) showErrorLabel_(verdict.ErrorLabel);
     }
     if (verdict.PlayErrorSound) effects_.Play(SoundEffect::WrongPlay);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/MistakeCost.h"
 #include "training/PlayChecker.h"
 
 namespace fw {
@@ -42,7 +43,8 @@ public:
 
 private:
     static bool Passes(bool engineDeal, bool& skipNextCheck);
-    bool Act(const PlayVerdict& verdict);
+    bool Act(const PlayVerdict& verdict, const PlaySituation& situation, std::string_view play);
+    static PlayMistake Mistake(const PlaySituation& situation, std::string_view play);
 
     PlayChecker checker_;
     Prompts& prompts_;

@@ -56,7 +56,7 @@ QLabel* ValueBox(QWidget* owner, const QString& name, QRect geometry) {
 
 }  // namespace
 
-frmCardCounting::frmCardCounting(QWidget* parent, TrainingContext& context, CountingState& counting,
+frmCardCounting::frmCardCounting(QWidget* parent, TrainingContext& context, CardCount& counting,
                                  std::function<void()> restampShoe)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),

@@ -20,7 +20,7 @@ class ShadowLabel;
 class frmCardCounting : public QDialog {
     Q_OBJECT
 public:
-    frmCardCounting(QWidget* parent, TrainingContext& context, CountingState& counting,
+    frmCardCounting(QWidget* parent, TrainingContext& context, CardCount& counting,
                     std::function<void()> restampShoe);
 
     CountingEditor& Editor() { return editor_; }

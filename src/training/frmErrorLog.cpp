@@ -1,5 +1,6 @@
 #include "training/frmErrorLog.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -14,7 +15,7 @@ constexpr int kWidth = 601;
 constexpr int kHeight = 307;
 }  // namespace
 
-frmErrorLog::frmErrorLog(QWidget* parent, ErrorLog& log, const std::string& appTitle)
+frmErrorLog::frmErrorLog(QWidget* parent, ErrorLog& log, const std::string& appTitle, const std::string& costLine)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       log_(log) {
     setObjectName("frmErrorLog");
@@ -39,9 +40,14 @@ frmErrorLog::frmErrorLog(QWidget* parent, ErrorLog& log, const std::string& appT
     auto* cmdClear = BankLook::Button(this, "cmdClear", "&Clear Log", {10, kHeight - 44, 100, 30});
     auto* Command1 = BankLook::Button(this, "Command1", "&OK", {kWidth - 110, kHeight - 44, 100, 30});
     Command1->setDefault(true);
-    connect(cmdClear, &QPushButton::clicked, this, [this] {
+    auto* lblCost = new QLabel(QString::fromStdString(costLine), this);
+    lblCost->setObjectName("lblCost");
+    lblCost->setGeometry(120, kHeight - 44, kWidth - 240, 30);
+    lblCost->setAlignment(Qt::AlignCenter);
+    connect(cmdClear, &QPushButton::clicked, this, [this, lblCost] {
         log_.Clear();
         Text1_->clear();
+        lblCost->clear();
     });
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }

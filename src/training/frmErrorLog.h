@@ -13,7 +13,8 @@ class ErrorLog;
 class frmErrorLog : public QDialog {
     Q_OBJECT
 public:
-    frmErrorLog(QWidget* parent, ErrorLog& log, const std::string& appTitle);
+    // costLine: what the logged plays cost, shown under the log (empty: nothing shown).
+    frmErrorLog(QWidget* parent, ErrorLog& log, const std::string& appTitle, const std::string& costLine = {});
 
 private:
     ErrorLog& log_;

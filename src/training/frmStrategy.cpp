@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QApplication>
 #include <QPushButton>
 
 #include "core/Character.h"
@@ -197,6 +198,7 @@ void frmStrategy::BuildButtons() {
         {"cmdUse", "&Use", 248, "Start Training Mode."},
         {"cmdDontUse", "S&top Using", 280, "Stop Training Mode."},
         {"cmdCancel", "&Cancel", 318, ""},
+        {"cmdComputed", "Co&mpute", 352, "Fill the table with the best plays for the house rules and decks in use."},
     };
     for (const ButtonPlace& place : places)
         BankLook::Button(this, place.name, place.text, {kTableArea.right() + 10, place.top, 68, 28}, place.tip);
@@ -217,6 +219,7 @@ void frmStrategy::BuildButtons() {
     connect(button("cmdUse"), &QPushButton::clicked, this, unlessBusy([this] { OnUse(); }));
     connect(button("cmdDontUse"), &QPushButton::clicked, this, unlessBusy([this] { OnDontUse(); }));
     connect(button("cmdCancel"), &QPushButton::clicked, this, unlessBusy([this] { reject(); }));
+    connect(button("cmdComputed"), &QPushButton::clicked, this, unlessBusy([this] { OnComputed(); }));
 }
 
 void frmStrategy::ShowTable(StrategyKind kind, const char* label) {
@@ -264,6 +267,15 @@ bool frmStrategy::eventFilter(QObject* watched, QEvent* event) {
     box->setText(QString::fromStdString(caption));
     ColourCell(*box, caption);
     return true;
+}
+
+void frmStrategy::OnComputed() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool filled = editor_.FillComputed();
+    QApplication::restoreOverrideCursor();
+    if (!filled) return;
+    SetTable();
+    ShowNameLine();
 }
 
 void frmStrategy::OnLoad() {

@@ -34,6 +34,7 @@ private:
     void SetTable();
     void ColourCell(QLabel& cell, const std::string& caption);
     void ShowNameLine();
+    void OnComputed();
     void OnLoad();
     void OnSave();
     void OnUse();

@@ -13,7 +13,7 @@
 #include "doubles/ScriptedPrompts.h"
 #include "doubles/TempFolder.h"
 #include "players/BankContext.h"
-#include "players/PlayerMoney.h"
+#include "core/PlayerMoney.h"
 #include "settings/CIniManager.h"
 #include "settings/TableSettings.h"
 

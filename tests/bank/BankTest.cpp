@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "core/AppError.h"
@@ -335,6 +336,20 @@ TEST_F(BankTest, DebugShowsTheDiagnosticOfAZeroStake) {
     ASSERT_FALSE(prompts.said.empty());
     EXPECT_EQ(prompts.said.back().text, "CurrentStake=0\r\nCurrentBalance= 0\r\n");
     EXPECT_EQ(prompts.said.back().extra, "Yikes!");
+}
+
+TEST_F(BankTest, PlayerFilesTheMainSettingsLostAreListedAgain) {
+    app.Write("Data/MRV.DAT", "");
+    WritePlayer("Ann", "CurrentBalance=20\r\n");
+    WritePlayer("Bob", "");
+    app.Write("Data/None.GAM", "[Gambler]\r\n");
+    Bank bank(context);
+    bank.Load();
+    auto names = bank.Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(mainSettings.GetSetting("Gamblers", "Ann"), "Ann");
+    EXPECT_TRUE(bank.PlayerExists("Bob"));
 }
 
 // A player file that cannot be written: the bank shows nothing as created, changed or

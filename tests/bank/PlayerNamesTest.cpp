@@ -27,6 +27,9 @@ TEST(PlayerNames, TypedNamesAreCheckedForBlanksAndCharactersAFileOrTheListCannot
         {"a=b", TypedNameFault::PlayerListCharacter},
         {"[Options]", TypedNameFault::PlayerListCharacter},
         {";x", TypedNameFault::PlayerListCharacter},
+        {"none", TypedNameFault::MeansNobody},
+        {" NONE ", TypedNameFault::MeansNobody},
+        {"Nonesuch", TypedNameFault::None},
     };
     for (const auto& row : rows) EXPECT_EQ(CheckTypedPlayerName(row.name), row.expected) << row.name;
 }

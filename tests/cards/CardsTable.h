@@ -3,28 +3,35 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardCount.h"
 #include "cards/TableCardsContext.h"
+#include "cards/TableShoeDisplay.h"
 #include "cards/cCard.h"
 #include "cards/cHand.h"
 #include "doubles/RecordingCardImages.h"
 #include "doubles/RecordingTableView.h"
+#include "doubles/RoundDoubles.h"
 #include "doubles/SimpleDoubles.h"
+#include "engine/SettingsShoeOptions.h"
 #include "settings/TableSettings.h"
-#include "training/CountingState.h"
 
 namespace fw::test {
 
-// Settings, counting state and recording ports wired into one context. The random
+// Settings, the count and recording ports wired into one context, with the table
+// shoe's display on the recording table view and count display. The random
 // numbers default to 0.999, which leaves a shoe in build order (ace to king of clubs,
 // then diamonds, hearts, spades), so tests know every card's place.
 struct CardsTable {
     TableSettings settings;
-    CountingState counting;
+    SettingsShoeOptions options{settings};
+    CardCount counting;
     RecordingCardImages images;
-    RecordingSounds sounds;
+    RecordingEffects effects;
     RecordingTableView view;
+    RecordingCountView countDisplay;
+    TableShoeDisplay display{view, countDisplay};
     ScriptedRandomness random;
-    TableCardsContext context{settings, counting, images, sounds, view, random};
+    TableCardsContext context{options, counting, images, effects, view, random};
 
     CardsTable() {
         random.fallback = 0.999f;

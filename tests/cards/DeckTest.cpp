@@ -23,7 +23,7 @@ std::string TopNames(cDeck& shoe, int count) {
 class Shoe : public ::testing::Test {
 protected:
     test::CardsTable table;
-    cDeck shoe{table.context};
+    cDeck shoe{table.context, table.display};
     cHands player;
     cHand dealer;
 
@@ -120,13 +120,12 @@ TEST_F(Shoe, ShufflingDrawsExactlyTheCardCount) {
 TEST_F(Shoe, BuildingResetsTheCountHidesTheCutCardAndShowsTheBar) {
     table.counting.StartCount = -4;
     table.counting.RunningCount = 9;
-    table.settings.Sounds = 1;
     shoe.Init(1);
     EXPECT_EQ(table.counting.RunningCount, -4);
     EXPECT_EQ(table.view.calls.front(), "SetCutCardVisible(0)");
     EXPECT_EQ(table.view.calls.back(), "ShowDeckStatus(100)");
     EXPECT_EQ(table.view.deckCaption, "");
-    EXPECT_EQ(table.sounds.effects, std::vector<std::string>{"cardshuf.wav"});
+    EXPECT_EQ(table.effects.played, std::vector<SoundEffect>{SoundEffect::Shuffle});
 }
 
 TEST_F(Shoe, DealTakesTheTopCardAndDrawsItWhereAsked) {
@@ -160,23 +159,13 @@ TEST_F(Shoe, DealsFaceDownOntoItsOwnSurface) {
     EXPECT_EQ(table.images.draws[0].faceUp, 0);
 }
 
-struct SoundRow {
-    int sounds;
-    bool noSound;
-    bool plays;
-};
-
-TEST_F(Shoe, PlaysTheCardSoundWhenSoundsAreOnAndNotSilenced) {
-    const SoundRow rows[] = {{1, false, true}, {1, true, false}, {0, false, false}};
+TEST_F(Shoe, PlaysTheCardSoundUnlessSilenced) {
     shoe.Init(1);
-    for (const auto& row : rows) {
-        table.sounds.effects.clear();
-        table.settings.Sounds = static_cast<std::int16_t>(row.sounds);
-        shoe.Deal(0, 0, 1, row.noSound);
-        EXPECT_EQ(table.sounds.effects.size(), row.plays ? 1u : 0u) << row.sounds << row.noSound;
-        if (row.plays) {
-            EXPECT_EQ(table.sounds.effects[0], "cardplac.wav");
-        }
+    for (const bool noSound : {false, true}) {
+        table.effects.played.clear();
+        shoe.Deal(0, 0, 1, noSound);
+        const auto expected = noSound ? std::vector<SoundEffect>{} : std::vector<SoundEffect>{SoundEffect::CardPlaced};
+        EXPECT_EQ(table.effects.played, expected) << noSound;
     }
 }
 
@@ -206,68 +195,84 @@ TEST_F(Shoe, RedrawsACardThatReachesUnderTheChipArea) {
     }
 }
 
-TEST_F(Shoe, CountsFaceUpCardsAndRefreshesTheCountForTheTableShoe) {
+TEST_F(Shoe, CountsFaceUpCardsAndRefreshesItsCountDisplay) {
     table.counting.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
     table.settings.CountingMode = true;
-    int refreshes = 0;
-    table.context.UpdateCurrentCount = [&] { ++refreshes; };
     shoe.Init(1);
-    shoe.Deal(0, 0, 1);  // ace, not yet the table's shoe
+    shoe.Deal(0, 0, 1);  // ace
     EXPECT_EQ(table.counting.RunningCount, -1);
-    EXPECT_EQ(refreshes, 0);
-    table.context.TableShoe = &shoe;
+    EXPECT_EQ(table.countDisplay.Refreshes(), 1);
     shoe.Deal(0, 0, 0);  // 2 face down: counted when turned over
     EXPECT_EQ(table.counting.RunningCount, -1);
-    shoe.Deal(0, 0, 1);  // 3
+    EXPECT_EQ(table.countDisplay.Refreshes(), 1);
+    shoe.DealSpecific("5", 0, 0, 1);
     EXPECT_EQ(table.counting.RunningCount, 0);
-    EXPECT_EQ(refreshes, 1);
-    table.context.FlashCardsOpen = true;
-    shoe.Deal(0, 0, 1);  // 4
-    EXPECT_EQ(table.counting.RunningCount, 1);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(table.countDisplay.Refreshes(), 2);
 }
 
-TEST_F(Shoe, ANamedDealRefreshesTheCountForAnyShoe) {
+TEST_F(Shoe, NothingIsCountedOutOfCountingMode) {
+    table.counting.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    shoe.Init(1);
+    shoe.Deal(0, 0, 1);
+    EXPECT_EQ(table.counting.RunningCount, 0);
+    EXPECT_TRUE(table.countDisplay.updates.empty());
+}
+
+// The flash cards' shoe: its own bar, marker, cut card and count display, the same count.
+class SecondShoe : public Shoe {
+protected:
+    test::RecordingShoeDisplay flashDisplay;
+    cDeck flash{table.context, flashDisplay};
+};
+
+TEST_F(SecondShoe, FeedsTheOneCountButRefreshesOnlyItsOwnDisplay) {
     table.counting.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
     table.settings.CountingMode = true;
-    int refreshes = 0;
-    table.context.UpdateCurrentCount = [&] { ++refreshes; };
-    table.context.FlashCardsOpen = true;
     shoe.Init(1);
-    shoe.DealSpecific("5", 0, 0, 1);
-    shoe.DealSpecific("King", 0, 0, 0);
-    EXPECT_EQ(table.counting.RunningCount, 1);
-    EXPECT_EQ(refreshes, 1);
+    flash.Init(1);
+    table.counting.RunningCount = 0;
+    flash.Deal(0, 0, 1, true);  // ace
+    flash.DealSpecific("5", 0, 0, 1, true);
+    EXPECT_EQ(table.counting.RunningCount, 0);
+    EXPECT_EQ(flashDisplay.countRefreshes, 2);
+    EXPECT_TRUE(table.countDisplay.updates.empty());
 }
 
-TEST_F(Shoe, LeavesTheTableBarAloneWhileTheFlashCardsAreOpen) {
+TEST_F(SecondShoe, NeverTouchesTheTableShoesBarMarkerOrCutCard) {
     shoe.Init(1);
-    table.context.FlashCardsOpen = true;
+    const std::int32_t tablePoint = shoe.ShufflePoint();
     table.view.calls.clear();
-    shoe.Deal(0, 0, 1, true);
+    table.settings.ShufflePointText = "After Every Round";
+    flash.Init(1);
+    for (int i = 0; i < 45; ++i) flash.Deal(0, 0, 1, true);
+    flash.DealSpecific("King", 0, 0, 1, true);
     EXPECT_TRUE(table.view.calls.empty());
-    shoe.DealSpecific("King", 0, 0, 1, true);  // the named deal always redraws it
-    EXPECT_EQ(table.view.calls, std::vector<std::string>{"ShowDeckStatus(96)"});
+    EXPECT_EQ(shoe.ShufflePoint(), tablePoint);
+    EXPECT_EQ(flash.ShufflePoint(), -1);
+    EXPECT_EQ(flashDisplay.markerX, flashDisplay.barWidth);
+    EXPECT_EQ(flashDisplay.percent, 12);
+    EXPECT_FALSE(flashDisplay.cutCardVisible) << "a shoe reshuffled after every round shows no cut card";
 }
 
-TEST_F(Shoe, ShowsTheCutCardOnceTheTableShoeReachesTheShufflePoint) {
+TEST_F(SecondShoe, HasItsOwnPendingShuffle) {
+    shoe.Init(1);
+    flash.Init(1);
+    shoe.Deal(0, 0, 1);
+    flash.ShufflePending(true);
+    shoe.Deal(0, 0, 1);
+    EXPECT_EQ(shoe.CardsRemaining(), 50) << "the table shoe did not reshuffle";
+    flash.Deal(0, 0, 1, true);
+    EXPECT_FALSE(flash.ShufflePending());
+    EXPECT_EQ(flash.CardsRemaining(), 51);
+}
+
+TEST_F(Shoe, ShowsTheCutCardOnceTheShoeReachesTheShufflePoint) {
     shoe.Init(1);  // 1/4: 13 cards
-    table.context.TableShoe = &shoe;
     for (int i = 0; i < 38; ++i) shoe.Deal(0, 0, 1);
     EXPECT_FALSE(table.view.cutCardVisible);
     shoe.Deal(0, 0, 1);
     EXPECT_EQ(shoe.CardsRemaining(), 13);
     EXPECT_TRUE(table.view.cutCardVisible);
-}
-
-TEST_F(Shoe, TheCutCardFollowsTheTableShoeWhicheverShoeDeals) {
-    shoe.Init(1);
-    table.context.TableShoe = &shoe;
-    cDeck flash(table.context);
-    flash.Init(1);
-    table.context.ShufflePoint = 52;
-    flash.Deal(0, 0, 1);
-    EXPECT_TRUE(table.view.cutCardVisible);  // the table's 52 cards, not the flash shoe's 51
 }
 
 TEST_F(Shoe, AnEmptyShoeReshufflesAtTheNextDealKeepingTableCardsOut) {
@@ -296,16 +301,16 @@ TEST_F(Shoe, AnEmptyShoeReshufflesAtTheNextDealKeepingTableCardsOut) {
 TEST_F(Shoe, APendingShuffleRebuildsTheShoeAtTheFirstDealOfTheRound) {
     table.settings.ShufflePointText = "After Every Round";
     shoe.Init(2);
-    EXPECT_EQ(table.context.ShufflePoint, -1);
+    EXPECT_EQ(shoe.ShufflePoint(), -1);
     EXPECT_EQ(table.view.markerX, table.view.barWidth);
     cHand* hand = player.Add();
     hand->Add(*shoe.Deal(0, 0, 1));
     shoe.Deal(0, 0, 1);  // a card gone from the table since
-    table.context.ShufflePending = true;
+    shoe.ShufflePending(true);
     const int reseeds = table.random.reseeds;
 
     EXPECT_EQ(shoe.Deal(0, 0, 1)->AbsoluteIndex, "2C");  // 1C is on the table
-    EXPECT_FALSE(table.context.ShufflePending);
+    EXPECT_FALSE(shoe.ShufflePending());
     EXPECT_EQ(table.random.reseeds, reseeds + 1);
     EXPECT_EQ(shoe.Count(), 104 - 1 - 1);
     EXPECT_EQ(KeysInShoe().count("1C"), 0u);
@@ -316,11 +321,11 @@ TEST_F(Shoe, AnEmptyShoeWithAShufflePendingReshufflesOnce) {
     table.settings.ShufflePointText = "0 Cards Remaining";
     shoe.Init(1);
     for (int i = 0; i < 52; ++i) shoe.Deal(0, 0, 1);
-    table.context.ShufflePending = true;  // the round start saw 0 cards left
+    shoe.ShufflePending(true);  // the round start saw 0 cards left
     const int reseeds = table.random.reseeds;
     shoe.Deal(0, 0, 1);
     shoe.Deal(0, 0, 1);
-    EXPECT_FALSE(table.context.ShufflePending);
+    EXPECT_FALSE(shoe.ShufflePending());
     EXPECT_EQ(table.random.reseeds, reseeds + 1);
     EXPECT_EQ(shoe.Count(), 50);
 }
@@ -340,9 +345,9 @@ TEST_F(Shoe, ShufflingAfterDealsMixesOnlyTheUndealtCards) {
 TEST_F(Shoe, APendingShuffleAlsoComesFirstForANamedDeal) {
     shoe.Init(1);
     for (int i = 0; i < 30; ++i) shoe.Deal(0, 0, 1);
-    table.context.ShufflePending = true;
+    shoe.ShufflePending(true);
     std::optional<cCard> card = shoe.DealSpecific("2", 0, 0, 1);
-    EXPECT_FALSE(table.context.ShufflePending);
+    EXPECT_FALSE(shoe.ShufflePending());
     EXPECT_EQ(card->AbsoluteIndex, "2C");
     EXPECT_EQ(shoe.Count(), 51);
 }
@@ -383,8 +388,8 @@ public:
 TEST_F(Shoe, AFailedBuildIsReportedAndTheDealThatNeededItGivesNoCard) {
     test::ErrorRecorder errors;
     FailingRandomness failing;
-    TableCardsContext context(table.settings, table.counting, table.images, table.sounds, table.view, failing);
-    cDeck broken(context);
+    TableCardsContext context(table.options, table.counting, table.images, table.effects, table.view, failing);
+    cDeck broken(context, table.display);
     broken.Init(1);
     EXPECT_EQ(broken.Count(), 0);
     EXPECT_FALSE(broken.Deal(0, 0, 1));
@@ -441,7 +446,7 @@ TEST_F(Shoe, CanBeStackedForTheNextShoe) {
     shoe.Init(1);
     shoe.StackNextShoe({"9", "9"});
     EXPECT_EQ(shoe.Item(1)->Name, "Ace");
-    table.context.ShufflePending = true;
+    shoe.ShufflePending(true);
     EXPECT_EQ(shoe.Deal(0, 0, 1)->Name, "9");
     EXPECT_EQ(shoe.Deal(0, 0, 1)->Name, "9");
     EXPECT_EQ(shoe.Deal(0, 0, 1)->Name, "Ace");

@@ -33,7 +33,7 @@ TEST(RemainingDecks, EstimatesDecksAsAPlayerWouldByEye) {
 
 TEST(RemainingDecks, ReadsTheShoesCardsRemaining) {
     test::CardsTable table;
-    cDeck shoe(table.context);
+    cDeck shoe(table.context, table.display);
     shoe.Init(4);
     EXPECT_DOUBLE_EQ(RemainingDecks(shoe), 4.0);
     for (int i = 0; i < 78; ++i) shoe.Deal(10, 10, 1);

@@ -45,11 +45,11 @@ TEST(ShufflePointTable, KnowsNoOtherText) {
 TEST(ShufflePointTable, BuildingAShoeSetsThePointAndTheMarker) {
     test::CardsTable table;
     table.view.barWidth = 109;
-    cDeck shoe(table.context);
+    cDeck shoe(table.context, table.display);
     for (const auto& row : kRows) {
         table.settings.ShufflePointText = row.text;
         shoe.Init(6);
-        EXPECT_EQ(table.context.ShufflePoint, row.points[3]) << row.text;
+        EXPECT_EQ(shoe.ShufflePoint(), row.points[3]) << row.text;
         EXPECT_EQ(table.view.markerX, row.markerIn109) << row.text;
     }
 }
@@ -57,13 +57,13 @@ TEST(ShufflePointTable, BuildingAShoeSetsThePointAndTheMarker) {
 TEST(ShufflePointTable, AnUnknownTextLeavesTheLastShoesPointAndMarker) {
     test::CardsTable table;
     table.view.barWidth = 109;
-    cDeck shoe(table.context);
+    cDeck shoe(table.context, table.display);
     table.settings.ShufflePointText = "1/3 Cards Remaining";
     shoe.Init(2);
     table.view.calls.clear();
     table.settings.ShufflePointText = "Whenever";
     shoe.Init(8);
-    EXPECT_EQ(table.context.ShufflePoint, 35);
+    EXPECT_EQ(shoe.ShufflePoint(), 35);
     EXPECT_EQ(table.view.markerX, 36);
     for (const auto& call : table.view.calls) EXPECT_NE(call.rfind("SetShufflePointMarker", 0), 0u) << call;
 }

@@ -33,6 +33,11 @@ public:
     void ShowDecks(const std::string& t) override { Log("ShowDecks", decks = t); }
     void ShowTrainingMode(const std::string& t) override { Log("ShowTrainingMode", trainingMode = t); }
     void ShowCurrentCount(const std::string& t) override { Log("ShowCurrentCount", currentCount = t); }
+    bool trainingAlert = false;
+    void SetTrainingModeAlert(bool alert) override {
+        trainingAlert = alert;
+        calls.push_back(std::string("SetTrainingModeAlert(") + (alert ? "1" : "0") + ")");
+    }
     void ShowHandTotal(const std::string& t) override { Log("ShowHandTotal", handTotal = t); }
     void SetHandTotalVisible(bool v) override { handTotalVisible = v; Log("SetHandTotalVisible", v ? "1" : "0"); }
     void SetTextColor(DisplayArea a, std::uint32_t c) override { colours[a] = c; Log("SetTextColor", std::to_string(c)); }

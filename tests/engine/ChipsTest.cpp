@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineTable.h"
-#include "engine/TableChips.h"
+#include "engine/ChipStacks.h"
 
 namespace fw::test {
 namespace {
@@ -34,7 +34,7 @@ TEST(PlayersChipsTest, BreaksTheBalanceWithChange) {
     };
     for (const auto& [balance, chips] : rows) {
         cChips stacks;
-        TableChips::BreakIntoPlayersChips(balance, stacks);
+        ChipStacks::BreakIntoPlayersChips(balance, stacks);
         EXPECT_EQ(Values(stacks), chips) << balance;
         EXPECT_EQ(stacks.TotalValue(), balance);
     }
@@ -59,7 +59,7 @@ TEST(BetChipsTest, TheStacksAddAndTakeChipsWithinTheLimits) {
     table.UsePlayerFile("Ann", 5000, 800);
     table.settings.TableMax = 2000;
     table.Start();
-    TableChips& chips = table.engine->Chips();
+    TableBet& chips = table.engine->Bet();
     chips.EnsureBetChips();
     chips.AdjustPlayersBet(1, 1000);
     EXPECT_EQ(table.state().CurrentBet, 5) << "more than the table balance";
@@ -80,8 +80,8 @@ TEST(BetChipsTest, TheLastRoundsChipsMustBeTakenBackBeforeANewBet) {
     table.Deal(10, "T T 9 8");
     table.engine->Stand();
     ASSERT_EQ(table.OnCircle(), 20);
-    EXPECT_FALSE(table.engine->Chips().CanPlaceBet());
-    EXPECT_FALSE(table.engine->Chips().PlaceBet());
+    EXPECT_FALSE(table.engine->Bet().CanPlaceBet());
+    EXPECT_FALSE(table.engine->Bet().PlaceBet());
     EXPECT_EQ(table.TableBalance(), 90);
 }
 
@@ -89,7 +89,7 @@ TEST(SideBetStepTest, OverUnderStepsByTheIncrementAndBack) {
     EngineTable table;
     table.settings.Sidebet = 3;
     table.Start();
-    TableChips& chips = table.engine->Chips();
+    SideBetStakes& chips = table.engine->SideBets();
     chips.RaiseSideBet();
     chips.RaiseSideBet();
     EXPECT_EQ(table.state().SideBetAmount, 10);
@@ -109,28 +109,11 @@ TEST(SideBetStepTest, ACommittedBetLimitsTheOverUnderBet) {
     table.settings.Sidebet = 3;
     table.Start();
     table.Bet(5);
-    table.engine->Chips().RaiseSideBet();
+    table.engine->SideBets().RaiseSideBet();
     EXPECT_EQ(table.state().SideBetAmount, 5);
-    table.engine->Chips().RaiseSideBet();
+    table.engine->SideBets().RaiseSideBet();
     EXPECT_EQ(table.state().SideBetAmount, 5);
     EXPECT_EQ(table.prompts.said.back().text, "Your side bet can't be greater than your regular bet.");
-}
-
-TEST(SideBetStepTest, ABoxClickFirstMovesTheMarkThenRaises) {
-    EngineTable table;
-    table.settings.Sidebet = 3;
-    table.Start();
-    TableChips& chips = table.engine->Chips();
-    chips.ClickOverUnderBox(2, true);
-    EXPECT_EQ(table.state().SideBetAmount, 5);
-    chips.ClickOverUnderBox(1, true);
-    EXPECT_EQ(table.state().SideBetAmount, 5) << "only the choice moves";
-    EXPECT_EQ(table.state().OverUnderChoice, 1);
-    EXPECT_EQ(table.chipView.markChoice, 1);
-    chips.ClickOverUnderBox(1, true);
-    EXPECT_EQ(table.state().SideBetAmount, 10);
-    chips.ClickOverUnderBox(1, false);
-    EXPECT_EQ(table.state().SideBetAmount, 5);
 }
 
 TEST(SideBetStepTest, NoStepsWhileARoundIsInPlay) {
@@ -138,7 +121,7 @@ TEST(SideBetStepTest, NoStepsWhileARoundIsInPlay) {
     table.settings.Sidebet = 2;
     table.Start();
     table.Deal(10, "T T 9 8");
-    table.engine->Chips().RaiseSideBet();
+    table.engine->SideBets().RaiseSideBet();
     EXPECT_EQ(table.state().SideBetAmount, 0);
     EXPECT_EQ(table.TableBalance(), 90);
 }

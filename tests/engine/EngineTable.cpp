@@ -34,7 +34,7 @@ CardCode ParseCard(std::string token) {
 
 }  // namespace
 
-EngineTable::EngineTable() : cards(settings, counting, images, sounds, view, random) {
+EngineTable::EngineTable() : cards(shoeOptions, counting, images, effects, view, random) {
     settings.NumDecks = 6;
     settings.ShufflePointText = "1/4 Cards Remaining";
     settings.TableMin = 5;
@@ -72,20 +72,21 @@ void EngineTable::UsePlayerFile(const std::string& name, int balance, int stake)
     files_ = std::make_unique<SettingsFiles>(folder_->Path());
     files_->BindGambler(name);
     recorder_ = std::make_unique<PlayerStatsRecorder>(*files_, settings, money, sounds, prompts);
-    stats.next = recorder_.get();
+    account_ = std::make_unique<PlayerFileAccount>(*files_, *recorder_);
+    stats.next = account_.get();
 }
 
 std::string EngineTable::PlayerKey(const std::string& key) const {
     return files_->GamblerFile->GetSetting("Gambler", key);
 }
 
+RoundContext EngineTable::Context() {
+    return RoundContext(settings, cards, money, stats, prompts, pauses, chipView, guide,
+                        playCheck ? *playCheck : checker, music, countDisplay, locale);
+}
+
 void EngineTable::Start() {
-    RoundContext context(cards, money, prompts, pauses, stats, chipView, locale);
-    if (files_)
-        context.GamblerFile = [this]() -> const CIniManager* {
-            return files_->GamblerFile ? &*files_->GamblerFile : nullptr;
-        };
-    engine = std::make_unique<RoundEngine>(context);
+    engine = std::make_unique<RoundEngine>(Context());
     engine->NewGame();
 }
 
@@ -109,11 +110,11 @@ void EngineTable::Stack(const std::string& order) {
 }
 
 void EngineTable::Bet(int amount) {
-    engine->Chips().EnsureBetChips();
+    engine->Bet().EnsureBetChips();
     const int change = amount - state().CurrentBet;
-    if (change > 0) engine->Chips().AdjustPlayersBet(1, change);
-    if (change < 0) engine->Chips().AdjustPlayersBet(2, -change);
-    engine->Chips().PlaceBet();
+    if (change > 0) engine->Bet().AdjustPlayersBet(1, change);
+    if (change < 0) engine->Bet().AdjustPlayersBet(2, -change);
+    engine->Bet().PlaceBet();
 }
 
 void EngineTable::Deal(int bet, const std::string& order) {

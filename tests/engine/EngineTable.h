@@ -4,23 +4,27 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardCount.h"
 #include "cards/TableCardsContext.h"
 #include "core/Locale.h"
 #include "doubles/ErrorRecorder.h"
 #include "doubles/RecordingCardImages.h"
 #include "doubles/RecordingChipView.h"
-#include "doubles/RecordingStats.h"
+#include "doubles/RecordingAccount.h"
 #include "doubles/RecordingTableView.h"
+#include "doubles/RoundDoubles.h"
+#include "doubles/ScriptedGuide.h"
 #include "doubles/ScriptedPrompts.h"
 #include "doubles/SimpleDoubles.h"
 #include "doubles/TempFolder.h"
 #include "engine/RoundEngine.h"
-#include "players/PlayerMoney.h"
+#include "engine/SettingsShoeOptions.h"
+#include "core/PlayerMoney.h"
+#include "players/PlayerFileAccount.h"
 #include "players/PlayerStatsRecorder.h"
-#include "settings/SettingsFiles.h"
 #include "settings/CIniManager.h"
+#include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"
-#include "training/CountingState.h"
 
 namespace fw::test {
 
@@ -36,15 +40,25 @@ public:
     // surrender, insurance, three splits by value, doubles on any two cards and after a
     // split, no side bet, no let-it-ride.
     TableSettings settings;
-    CountingState counting;
+    CardCount counting;
     RecordingCardImages images;
+    // The sound device the player file plays through, and the effects the round asks for.
     RecordingSounds sounds;
+    RecordingEffects effects;
+    SettingsShoeOptions shoeOptions{settings};
     RecordingTableView view;
     ScriptedRandomness random;
     ScriptedPrompts prompts;
     NoPauses pauses;
-    RecordingStats stats;
+    // The current player: none unless UsePlayerFile (or its fields) say otherwise.
+    RecordingAccount stats;
     RecordingChipView chipView;
+    ScriptedGuide guide;
+    ScriptedPlayCheck checker;
+    // The checker the engine asks instead of the scripted one (the coach), when set before Start.
+    PlayCheck* playCheck = nullptr;
+    RecordingMusic music;
+    RecordingCountView countDisplay;
     Locale locale;
     PlayerMoney money;
     TableCardsContext cards;
@@ -56,6 +70,8 @@ public:
     void UsePlayerFile(const std::string& name, int balance, int stake);
     std::string PlayerKey(const std::string& key) const;
 
+    // The ports above wired into one round context.
+    RoundContext Context();
     // Builds the engine on the settings as they are now and starts a game.
     void Start();
     // Puts these cards on top of the shoe in this order ("7H K 7 Q | 5"): rank A, 2-9,
@@ -68,7 +84,7 @@ public:
 
     const RoundState& state() const { return engine->State(); }
     int TableBalance() const { return money.TableBalance; }
-    int OnCircle() const { return engine->Chips().BetChips().TotalValue(); }
+    int OnCircle() const { return engine->Bet().BetChips().TotalValue(); }
     // The messages shown, the questions asked.
     std::vector<std::string> Messages() const { return prompts.Messages(); }
     bool Said(const std::string& text) const;
@@ -78,6 +94,7 @@ private:
     std::optional<TempFolder> folder_;
     std::unique_ptr<SettingsFiles> files_;
     std::unique_ptr<PlayerStatsRecorder> recorder_;
+    std::unique_ptr<PlayerFileAccount> account_;
 };
 
 }  // namespace fw::test

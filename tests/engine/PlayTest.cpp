@@ -20,9 +20,7 @@ std::vector<HandOutcome> Outcomes(const EngineTable& table) {
 
 TEST(HitTest, DoesNothingBeforeAGameAndDealsWhenNoRoundIsInPlay) {
     EngineTable table;
-    RoundContext context(table.cards, table.money, table.prompts, table.pauses, table.stats, table.chipView,
-                         table.locale);
-    RoundEngine idle(context);
+    RoundEngine idle(table.Context());
     idle.DealToPlayer();
     EXPECT_FALSE(idle.State().HandInPlay);
     EXPECT_TRUE(table.images.draws.empty());
@@ -332,7 +330,7 @@ TEST(RemoveBetTest, BetweenRoundsTheBetAndTheSideBetGoBackToThePlayersFile) {
     table.UsePlayerFile("Ann", 1000, 100);
     table.Start();
     table.Bet(10);
-    table.engine->Chips().RaiseSideBet();
+    table.engine->SideBets().RaiseSideBet();
     ASSERT_EQ(table.TableBalance(), 85);
     table.engine->ReturnBetsBetweenRounds();
     EXPECT_EQ(table.TableBalance(), 100);

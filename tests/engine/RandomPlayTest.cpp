@@ -107,10 +107,10 @@ private:
     void PrepareBets() {
         RoundEngine& engine = *table_.engine;
         if (table_.state().ChipsOnCircle && table_.OnCircle() > table_.settings.TableMax) engine.RemoveBetPlayed();
-        if (table_.settings.Sidebet == 3 && Chance(0.5)) engine.Chips().ChooseOverUnder(Pick(1, 2));
-        for (int n = Pick(0, 2); n > 0; --n) engine.Chips().RaiseSideBet();
-        if (Chance(0.1)) engine.Chips().LowerSideBet();
-        if (!engine.Chips().CanPlaceBet()) return;
+        if (table_.settings.Sidebet == 3 && Chance(0.5)) engine.SideBets().ChooseOverUnder(Pick(1, 2));
+        for (int n = Pick(0, 2); n > 0; --n) engine.SideBets().RaiseSideBet();
+        if (Chance(0.1)) engine.SideBets().LowerSideBet();
+        if (!engine.Bet().CanPlaceBet()) return;
         const int most = std::min(table_.settings.TableMax, table_.TableBalance());
         if (most < table_.settings.TableMin) return;
         table_.Bet(5 * Pick(1, most / 5));
@@ -130,7 +130,7 @@ private:
         if (!table_.state().HandInPlay && table_.stats.HandsAdded() == handsAddedSoFar_) {
             // Refused (a side bet above the bet, no money): take everything back and go on.
             table_.engine->RemoveBetPlayed();
-            table_.engine->Chips().ReturnSideBet();
+            table_.engine->SideBets().ReturnSideBet();
             table_.prompts.answers.clear();
             return;
         }

@@ -88,7 +88,7 @@ TEST(NewGameTest, TheBankWindowAndToursAbandonWithoutAsking) {
     EXPECT_EQ(table.prompts.said.at(asked).kind, "message") << "only the greeting";
 
     table.Deal(10, "T 9 7 8");
-    table.engine->Context().Hooks.TourActive = [] { return true; };
+    table.guide.tour = true;
     table.engine->NewGame();
     EXPECT_FALSE(table.state().HandInPlay);
     for (const auto& said : table.prompts.said) EXPECT_NE(said.kind, "question");
@@ -99,7 +99,7 @@ TEST(NewGameTest, ABetOnTheCircleAndASideBetGoBackBeforeTheNewGame) {
     table.settings.Sidebet = 2;
     table.UsePlayerFile("Ann", 1000, 100);
     table.Start();
-    table.engine->Chips().RaiseSideBet();
+    table.engine->SideBets().RaiseSideBet();
     table.Bet(25);
     EXPECT_EQ(table.money.CurrentBalance, 974);
     table.engine->NewGame();
@@ -117,8 +117,8 @@ TEST(ValidateHandTest, RefusesABetNotPlaced) {
     ASSERT_EQ(table.prompts.said.back().text, "Please place your bet by clicking the Red $ sign.");
     EXPECT_FALSE(table.prompts.said.back().gesture);
 
-    table.engine->Chips().EnsureBetChips();
-    table.engine->Chips().AdjustPlayersBet(1, 5);
+    table.engine->Bet().EnsureBetChips();
+    table.engine->Bet().AdjustPlayersBet(1, 5);
     table.engine->DealToPlayer();
     EXPECT_FALSE(table.state().HandInPlay);
     EXPECT_TRUE(table.prompts.said.back().gesture) << "chips picked up but not on the circle";
@@ -175,8 +175,8 @@ TEST(ValidateHandTest, AnOverUnderSideBetMayNotExceedTheBet) {
     table.Start();
     table.Bet(10);
     table.engine->RemoveBetPlayed();
-    table.engine->Chips().RaiseSideBet();
-    table.engine->Chips().RaiseSideBet();
+    table.engine->SideBets().RaiseSideBet();
+    table.engine->SideBets().RaiseSideBet();
     table.Bet(5);
     table.engine->NewHand();
     EXPECT_FALSE(table.state().HandInPlay);

@@ -25,8 +25,8 @@ TEST_P(SuperSevensTest, PaysEachPrizeOnce) {
     EngineTable table;
     table.settings.Sidebet = 2;
     table.Start();
-    table.engine->Chips().RaiseSideBet();
-    table.engine->Chips().RaiseSideBet();
+    table.engine->SideBets().RaiseSideBet();
+    table.engine->SideBets().RaiseSideBet();
     EXPECT_EQ(table.state().SideBetAmount, 1) << "the bet is 0 or 1";
     EXPECT_EQ(table.TableBalance(), 99);
     table.Deal(10, row.shoe);
@@ -63,7 +63,7 @@ TEST(SuperSevensTest, AThirdCardOtherThanASevenShowsTheBetLost) {
     EngineTable table;
     table.settings.Sidebet = 2;
     table.Start();
-    table.engine->Chips().RaiseSideBet();
+    table.engine->SideBets().RaiseSideBet();
     table.Deal(10, "7 T 5 8 | 2");
     table.engine->DealToPlayer();
     ASSERT_TRUE(table.state().HandInPlay);
@@ -89,11 +89,11 @@ TEST_P(OverUnderTest, SettlesOnTheFirstTwoCards) {
     EngineTable table;
     table.settings.Sidebet = 3;
     table.Start();
-    ASSERT_TRUE(table.engine->Chips().ChooseOverUnder(row.choice));
-    table.engine->Chips().RaiseSideBet();
+    ASSERT_TRUE(table.engine->SideBets().ChooseOverUnder(row.choice));
+    table.engine->SideBets().RaiseSideBet();
     ASSERT_EQ(table.state().SideBetAmount, 5);
     table.Deal(10, row.shoe);
-    EXPECT_FALSE(table.engine->Chips().ChooseOverUnder(3 - row.choice)) << "no change once the cards are out";
+    EXPECT_FALSE(table.engine->SideBets().ChooseOverUnder(3 - row.choice)) << "no change once the cards are out";
     for (const char* p = row.plays; *p; ++p) table.engine->ActionButtonUp(*p == 'P' ? 4 : 2, 0);
     ASSERT_FALSE(table.state().HandInPlay);
     EXPECT_EQ(table.stats.Amounts(row.wins ? kStatsOverUnderWin : kStatsOverUnderLoss), std::vector<int>{5});
@@ -127,8 +127,8 @@ TEST(OverUnderTest, ASurrenderStillSettlesTheSideBet) {
     EngineTable table;
     table.settings.Sidebet = 3;
     table.Start();
-    table.engine->Chips().ChooseOverUnder(1);
-    table.engine->Chips().RaiseSideBet();
+    table.engine->SideBets().ChooseOverUnder(1);
+    table.engine->SideBets().RaiseSideBet();
     table.Deal(10, "T T 6 8");
     table.engine->Surrender();
     EXPECT_EQ(table.stats.Amounts(kStatsOverUnderWin), std::vector<int>{5});

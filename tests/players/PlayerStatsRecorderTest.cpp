@@ -10,7 +10,7 @@
 #include "doubles/ScriptedPrompts.h"
 #include "doubles/SimpleDoubles.h"
 #include "doubles/TempFolder.h"
-#include "players/PlayerMoney.h"
+#include "core/PlayerMoney.h"
 #include "players/PlayerStatsRecorder.h"
 #include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"

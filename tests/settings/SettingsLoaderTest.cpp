@@ -50,7 +50,8 @@ struct LoadBench {
         if (shipStrategy) app.Write("Data/Single Deck.SBS", "[Strategy]\r\n");
         files.BindMainSettings();
     }
-    void Load() { SettingsLoader(settings, files, view, sounds, cards, hooks).LoadRulesAndOptions(); }
+    SettingsLoader loader{settings, files, view, sounds, cards, hooks};
+    void Load() { loader.LoadRulesAndOptions(); }
     std::string InApp(const std::string& relative) const { return (app.Path() / relative).string(); }
     std::vector<std::pair<std::string, int>> Reports() const {
         std::vector<std::pair<std::string, int>> out;
@@ -252,7 +253,7 @@ TEST(SettingsLoader, SideBetRuleShowsItsAreaOnTheTable) {
         {1, {"SetSideBetAreaVisible(0)", "SetSideBetAreaVisible(0)"}, {}},
         {2, {"SetSideBetAreaVisible(1)", "SetSideBetAreaVisible(0)", "BringSideBetAreaToFront()"}, {SideBetArea::SuperSevens}},
         {3, {"SetSideBetAreaVisible(0)", "SetSideBetAreaVisible(1)", "BringSideBetAreaToFront()"}, {SideBetArea::OverUnder}},
-        {4, {}, {}},
+        {4, {"SetSideBetAreaVisible(0)", "SetSideBetAreaVisible(0)"}, {}},  // no such option: the default, none
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.sidebet);
@@ -344,7 +345,7 @@ TEST(SettingsLoader, CurrentPlayerBindsTheirFileInTheDataFolder) {
     }
 }
 
-TEST(SettingsLoader, DamagedFilesAreReportedAndTheLoadGoesOn) {
+TEST(SettingsLoader, UnusableValuesAreListedOnceAndKeepTheirDefaults) {
     LoadBench bench("", false);
     bench.app.CopyFixture("settings/damaged-MRV.DAT", "Data/MRV.DAT");
     bench.app.CopyFixture("settings/Damaged.OPT", "Data/Damaged.OPT");
@@ -355,51 +356,63 @@ TEST(SettingsLoader, DamagedFilesAreReportedAndTheLoadGoesOn) {
     bench.settings.NumSplits = 2;
     bench.Load();
 
+    // Values that do not convert, or name no option, are listed once and keep their
+    // defaults; only the unsafe paths are failures of the load.
     const std::string load = "theGame.LoadRulesAndOptions";
     EXPECT_EQ(bench.Reports(), (std::vector<std::pair<std::string, int>>{
-                                   {load, kTypeMismatch},                  // TrainingMode=Maybe
-                                   {load, kOverflow},                      // AgentChar=40000
-                                   {load, kPathFileAccessError},           // HouseRules outside the app folder
-                                   {load, kTypeMismatch},                  // ColorBet=blue
-                                   {load, kOverflow},                      // ColorHandCount beyond 32 bits
-                                   {load, kTypeMismatch},                  // NumDecks=abc
-                                   {load, kOverflow},                      // TableMin beyond 32 bits
-                                   {load, kTypeMismatch},                  // NumSplits=three
-                                   {load, kBadFileName},                   // CurrentGambler ..\..\evil
-                                   {"frmGameOptions.LoadValues", kTypeMismatch},  // the editor stops at NumDecks
+                                   {load, kPathFileAccessError},  // HouseRules outside the app folder
+                                   {load, kBadFileName},          // CurrentGambler ..\..\evil
                                }));
-    EXPECT_EQ(bench.hooks.splashClosings, 9);
+    EXPECT_EQ(bench.hooks.splashClosings, 2);
+    std::vector<std::string> listed;
+    for (const BadSetting& bad : bench.loader.Problems().All())
+        listed.push_back(fs::path(bad.file).filename().string() + " " + bad.key + "=" + bad.value + " -> " + bad.defaultUsed);
+    EXPECT_EQ(listed, (std::vector<std::string>{
+                          "MRV.DAT TrainingMode=Maybe -> False",
+                          "MRV.DAT AgentChar=40000 -> 1",
+                          "MRV.DAT ColorBet=blue -> 65535",
+                          "MRV.DAT ColorHandCount=99999999999 -> 65535",
+                          "Damaged.OPT NumDecks=abc -> 1",
+                          "Damaged.OPT TableMin=99999999999 -> 5",
+                          "Damaged.OPT DeckBack=9 -> 6",
+                          "MRV.DAT NumSplits=three -> 4",
+                      }));
+    const std::string text = bench.loader.Problems().Text();
+    EXPECT_NE(text.find("Damaged.OPT, NumDecks=abc  (using 1)"), std::string::npos);
 
     const TableSettings& s = bench.settings;
     EXPECT_FALSE(s.TrainingMode);
-    EXPECT_EQ(s.AgentChar, 3);
+    EXPECT_EQ(s.AgentChar, 1);
     EXPECT_EQ(s.AgentOn, 1);
     EXPECT_EQ(s.HouseRules, "");
     EXPECT_EQ(s.GameOptions, bench.InApp("Data/Damaged.OPT"));
     EXPECT_TRUE(s.CountingMode);
     EXPECT_EQ(bench.hooks.labels, std::vector<std::string>{"Counting"});
-    EXPECT_EQ(bench.view.colours, (std::map<DisplayArea, std::uint32_t>{{DisplayArea::Status, 255}}));
-    EXPECT_EQ(s.NumDecks, 2);
-    EXPECT_EQ(s.TableMin, 10);
+    // The unusable colours are shown in the default yellow.
+    EXPECT_EQ(bench.view.colours, (std::map<DisplayArea, std::uint32_t>{
+                                      {DisplayArea::Status, 255}, {DisplayArea::Bet, 65535}, {DisplayArea::HandTotal, 65535}}));
+    EXPECT_EQ(s.NumDecks, 1);
+    EXPECT_EQ(s.TableMin, 5);
     EXPECT_EQ(s.TableMax, 500);
     EXPECT_EQ(s.BetIncrement, 6);  // 5.5 rounds half to even
     EXPECT_EQ(s.Sounds, 0);
-    EXPECT_EQ(s.DeckBack, 9);
+    EXPECT_EQ(s.DeckBack, 6);
     EXPECT_EQ(s.LetItRide, 1);
     EXPECT_EQ(s.DealDelayLong, 2000);
-    EXPECT_EQ(s.NumSplits, 2);
+    EXPECT_EQ(s.NumSplits, 4);
     EXPECT_EQ(s.Sidebet, 2);
     EXPECT_EQ(s.Insurance, 1);
     EXPECT_EQ(bench.files.HouseRulesFile.IniFile(), bench.InApp("Data/MRV.DAT"));
     EXPECT_FALSE(bench.files.GamblerFile.has_value());
-    EXPECT_EQ(bench.cards.currentBack, 0);
+    EXPECT_EQ(bench.cards.currentBack, 6);
 }
 
-TEST(SettingsLoader, CardBackOutsideTheSixDesignsIsTheEditorsFailure) {
+TEST(SettingsLoader, CardBackOutsideTheSixDesignsKeepsTheDefaultBack) {
     LoadBench bench("[Options]\r\nDeckBack=9\r\nLetItRide=1\r\n");
     bench.Load();
-    EXPECT_EQ(bench.Reports(), (std::vector<std::pair<std::string, int>>{{"frmGameOptions.LoadValues", kSubscriptOutOfRange}}));
-    EXPECT_EQ(bench.cards.currentBack, 0);
+    EXPECT_TRUE(bench.errors.reports.empty());
+    EXPECT_EQ(bench.loader.Problems().All().size(), 1u);
+    EXPECT_EQ(bench.cards.currentBack, 6);
     EXPECT_EQ(bench.settings.LetItRide, 1);
 }
 

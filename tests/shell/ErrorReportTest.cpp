@@ -6,6 +6,7 @@
 #include "core/AppError.h"
 #include "core/Guarded.h"
 #include "doubles/RecordingCharacter.h"
+#include "doubles/TempFolder.h"
 #include "shell/ErrorReport.h"
 #include "shell/ErrorReportPresenter.h"
 #include "shell/ShellState.h"
@@ -17,33 +18,39 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-const std::string kClipboardText =
-    "Error # 53\r\n"
-    "File not found\r\n"
-    "This error occurred in Feltwise Version 2.0.4\r\n"
-    "Module cDeck.Deal.\r\n"
-    "\r\n"
-    "Please inform the author of this error at...\r\n"
-    "Email: support@feltwise.example\r\n"
-    "\r\n";
+std::string ClipboardText(const std::string& reportFile) {
+    return "Error # 53\r\n"
+           "File not found\r\n"
+           "This error occurred in Feltwise Version 2.0.4\r\n"
+           "Module cDeck.Deal.\r\n"
+           "\r\n"
+           "Please send this report to whoever helps you with Feltwise.\r\n"
+           "It is also kept in the file " + reportFile + "\r\n"
+           "\r\n";
+}
 
-const std::string kReportText = kClipboardText +
-                                "This message has been copied to your clipboard for your convenience.\r\n"
-                                "You simply need to create a new email message and click Paste in the body the of "
-                                "the message.\r\n"
-                                "\r\n"
-                                "Thank You. Your time is very much appreciated.";
+std::string ReportText(const std::string& reportFile) {
+    return ClipboardText(reportFile) +
+           "This message has been copied to your clipboard for your convenience.\r\n"
+           "You can paste it into a message, or send the file named above, which keeps every report.\r\n"
+           "\r\n"
+           "Thank You. Your time is very much appreciated.";
+}
+
+const std::string kReportFile = "/app/Data/ErrorReports.txt";
+const std::string kClipboardText = ClipboardText(kReportFile);
+const std::string kReportText = ReportText(kReportFile);
 
 TEST(ErrorReport, ReadsAsTwelveLinesNamingTheErrorVersionAndProcedure) {
-    const ErrorReport report = ErrorReport::Build("cDeck.Deal", {53, "File not found"});
+    const ErrorReport report = ErrorReport::Build("cDeck.Deal", {53, "File not found"}, "/app/Data/ErrorReports.txt");
     EXPECT_EQ(report.text, kReportText);
     EXPECT_EQ(report.clipboardText, kClipboardText);
 }
 
-TEST(ErrorReport, ClipboardTextStopsAfterTheEmailLineAndItsEmptyLine) {
-    const ErrorReport report = ErrorReport::Build("frmMain.Form_Load", {-2147024894, "Some system failure"});
-    EXPECT_EQ(report.clipboardText.rfind("Email: support@feltwise.example\r\n\r\n"),
-              report.clipboardText.size() - std::string("Email: support@feltwise.example\r\n\r\n").size());
+TEST(ErrorReport, ClipboardTextStopsAfterTheReportFileLineAndItsEmptyLine) {
+    const ErrorReport report = ErrorReport::Build("frmMain.Form_Load", {-2147024894, "Some system failure"}, "/app/Data/ErrorReports.txt");
+    EXPECT_EQ(report.clipboardText.rfind("It is also kept in the file /app/Data/ErrorReports.txt\r\n\r\n"),
+              report.clipboardText.size() - std::string("It is also kept in the file /app/Data/ErrorReports.txt\r\n\r\n").size());
     EXPECT_EQ(report.clipboardText.find("clipboard"), std::string::npos);
     EXPECT_EQ(report.clipboardText.find("Thank You"), std::string::npos);
     EXPECT_EQ(report.clipboardText.rfind("Error # -2147024894\r\nSome system failure\r\n", 0), 0u);
@@ -70,6 +77,7 @@ protected:
         presenter.SetSplashUnloader([this] { log.push_back("UnloadSplash"); });
         presenter.SetTableShutdown([this] { log.push_back("ShutDownTable(AgentLost=" + std::to_string(state.AgentLost) + ")"); });
         host.current = &character;
+        presenter.SetReportFile(app.Path() / "ErrorReports.txt");
     }
 
     EventLog log;
@@ -79,15 +87,23 @@ protected:
     test::RecordingCharacterHost host{log};
     test::RecordingCharacter character;
     ErrorReportPresenter presenter{clipboard, boxes, host, state};
+    test::TempFolder app;
+    std::string File() const { return (app.Path() / "ErrorReports.txt").string(); }
 };
 
 TEST_F(ErrorReportPresenterTest, AFailureIsCopiedToTheClipboardAndShownOverTheSplash) {
     presenter.Install();
     Guarded("cDeck.Deal", [] { throw AppError(kFileNotFound); });
     EXPECT_EQ(log, (Strings{"UnloadSplash", "SetClipboard", "Inform"}));
-    EXPECT_EQ(clipboard.texts, Strings{kClipboardText});
+    EXPECT_EQ(clipboard.texts, Strings{ClipboardText(File())});
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, kReportText);
+    EXPECT_EQ(boxes.boxes[0].text, ReportText(File()));
+    // Kept in the data folder's report file too, dated, after any earlier report.
+    Guarded("cDeck.Deal", [] { throw AppError(kFileNotFound); });
+    const std::string kept = app.Read("ErrorReports.txt");
+    EXPECT_EQ(kept.find("---- "), 0u);
+    EXPECT_NE(kept.find("Feltwise Version 2.0.4\r\n" + ClipboardText(File())), std::string::npos);
+    EXPECT_NE(kept.rfind("---- "), 0u);
     EXPECT_EQ(boxes.boxes[0].title, "Attention");
     EXPECT_EQ(boxes.boxes[0].icon, PromptIcon::Information);
     EXPECT_FALSE(state.AgentLost);

@@ -55,7 +55,7 @@ protected:
     test::RecordingMessageWindow window{log};
     test::RecordingMessageBoxes boxes{log};
     test::RecordingCharacterHost host{log};
-    test::RecordingMusic music{log};
+    test::LoggingMusic music{log};
     test::RecordingCharacter character;
     test::RecordingTableView table;
     test::FixedGeometry geometry;

@@ -10,7 +10,7 @@
 #include "shell/Clipboard.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageWindow.h"
-#include "shell/MusicControl.h"
+#include "core/Music.h"
 #include "shell/TableWindowGeometry.h"
 
 namespace fw::test {
@@ -97,11 +97,13 @@ private:
     EventLog& log_;
 };
 
-class RecordingMusic : public MusicControl {
+class LoggingMusic : public Music {
 public:
-    explicit RecordingMusic(EventLog& log) : log_(log) {}
+    explicit LoggingMusic(EventLog& log) : log_(log) {}
+    void StartMusic() override { log_.push_back("StartMusic"); }
     void PauseMusic() override { log_.push_back("PauseMusic"); }
     void ResumeMusic() override { log_.push_back("ResumeMusic"); }
+    void StopMusic() override { log_.push_back("StopMusic"); }
 
 private:
     EventLog& log_;

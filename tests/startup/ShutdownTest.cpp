@@ -41,7 +41,7 @@ protected:
         RoundEngine& engine = app->Engine();
         for (int tries = 0; tries < 50 && !engine.State().HandInPlay; ++tries) {
             if (!engine.State().BetCommitted) {
-                ASSERT_TRUE(engine.Chips().PlaceBet());
+                ASSERT_TRUE(engine.Bet().PlaceBet());
             }
             engine.NewHand();
         }
@@ -92,7 +92,7 @@ TEST_F(ClosingTheTable, InMidHandNoClosesAndKeepsTheHandCountTheSumOfTheOutcomes
 }
 
 TEST_F(ClosingTheTable, BetweenRoundsReturnsTheBetOnTheCircleWithoutAsking) {
-    ASSERT_TRUE(app->Engine().Chips().PlaceBet());
+    ASSERT_TRUE(app->Engine().Bet().PlaceBet());
     ASSERT_EQ(Saved("CurrentBalance"), 995);
     EXPECT_TRUE(app->MainWindow().close());
     EXPECT_EQ(Questions(), 0u);

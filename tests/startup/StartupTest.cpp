@@ -75,19 +75,18 @@ struct DamagedCase {
 
 class DamagedSettings : public Startup, public testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(DamagedSettings, AreReportedUnderTheLoadAndTheRestIsRead) {
+TEST_P(DamagedSettings, AreListedInOneMessageAndTheRestIsRead) {
     folder.Write("Data/MRV.DAT", GetParam().content);
+    const std::string before = folder.Read("Data/MRV.DAT");
     auto app = Build();
     ASSERT_TRUE(app->Start());
     EXPECT_TRUE(app->MainWindow().isVisible());
-    EXPECT_EQ(!errors.reports.empty(), GetParam().reported);
-    // The load reports its own steps; the game options it reads again on the way
-    // report under the options' reader.
-    for (const auto& label : errors.Labels())
-        EXPECT_TRUE(label == "theGame.LoadRulesAndOptions" || label == "frmGameOptions.LoadValues") << label;
-    if (GetParam().reported) {
-        EXPECT_EQ(errors.Labels().front(), "theGame.LoadRulesAndOptions");
-    }
+    EXPECT_TRUE(errors.reports.empty());
+    int listings = 0;
+    for (const auto& said : prompts.said)
+        if (said.text.find("could not be used") != std::string::npos) ++listings;
+    EXPECT_EQ(listings, GetParam().reported ? 1 : 0);
+    EXPECT_EQ(folder.Read("Data/MRV.DAT"), before);
     // Keys that were fine, and the defaults of keys that were missing.
     EXPECT_EQ(app->Settings().HitSoft17, GetParam().hitSoft17);
     EXPECT_EQ(app->Settings().DealDelayLong, GetParam().dealDelayLong);

@@ -8,12 +8,15 @@
 #include "core/Locale.h"
 #include "doubles/ErrorRecorder.h"
 #include "doubles/RecordingCardImages.h"
-#include "doubles/RecordingStats.h"
+#include "doubles/RecordingAccount.h"
+#include "doubles/RoundDoubles.h"
+#include "doubles/ScriptedGuide.h"
 #include "doubles/ScriptedPrompts.h"
 #include "doubles/SimpleDoubles.h"
 #include "engine/RoundEngine.h"
+#include "engine/SettingsShoeOptions.h"
 #include "platform/CardCanvas.h"
-#include "players/PlayerMoney.h"
+#include "core/PlayerMoney.h"
 #include "table/BetChipPile.h"
 #include "table/EngineTableActions.h"
 #include "widgets/ShadowLabel.h"
@@ -28,18 +31,24 @@ namespace {
 class TableWithEngine : public ::testing::Test {
 protected:
     TableSettings settings;
-    CountingState counting;
+    SettingsShoeOptions options{settings};
+    CardCount counting;
     test::RecordingCardImages images;
     test::RecordingSounds sounds;
+    test::RecordingEffects effects;
+    test::ScriptedGuide guide;
+    test::ScriptedPlayCheck checker;
+    test::RecordingMusic music;
+    test::RecordingCountView countDisplay;
     test::ScriptedRandomness random;
     test::ScriptedPrompts prompts;
     test::NoPauses pauses;
-    test::RecordingStats stats;
+    test::RecordingAccount stats;
     test::ErrorRecorder errors;
     Locale locale;
     PlayerMoney money;
     TableWidget table{random};
-    TableCardsContext cards{settings, counting, images, sounds, table.tableView(), random};
+    TableCardsContext cards{options, counting, images, effects, table.tableView(), random};
     std::unique_ptr<RoundEngine> engine;
     std::unique_ptr<EngineTableActions> actions;
 
@@ -52,9 +61,10 @@ protected:
         settings.DealerPeeks = 2;
         settings.Sidebet = 1;
         settings.ShowHandTotals = 1;
-        RoundContext context(cards, money, prompts, pauses, stats, table.chipView(), locale);
+        RoundContext context(settings, cards, money, stats, prompts, pauses, table.chipView(), guide, checker, music,
+                             countDisplay, locale);
         engine = std::make_unique<RoundEngine>(context);
-        actions = std::make_unique<EngineTableActions>(*engine);
+        actions = std::make_unique<EngineTableActions>(*engine, guide);
         table.setActions(actions.get());
         table.bindRepaint(images, cards, [this] { return engine->State().ArrowShown; });
         table.show();

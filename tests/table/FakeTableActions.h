@@ -12,7 +12,7 @@ namespace fw::test {
 class FakeTableActions : public TableActions {
 public:
     bool gameStarted = true, handInPlay = false, betCommitted = false, roundDealt = false;
-    bool chipsOnCircle = false, betChipsHoldChips = false, characterBusy = false;
+    bool chipsOnCircle = false, canPlaceBet = true, characterBusy = false;
     std::optional<CardSpot> currentCard;
     int sideBetRule = 1, betIncrement = 5;
     int overUnderChoice = 2;
@@ -26,7 +26,7 @@ public:
     bool BetCommitted() const override { return betCommitted; }
     bool RoundDealt() const override { return roundDealt; }
     bool ChipsOnCircle() const override { return chipsOnCircle; }
-    bool BetChipsHoldChips() const override { return betChipsHoldChips; }
+    bool CanPlaceBet() const override { return canPlaceBet; }
     bool CharacterBusy() const override { return characterBusy; }
     std::optional<CardSpot> CurrentCard() const override { return currentCard; }
     int SideBetRule() const override { return sideBetRule; }

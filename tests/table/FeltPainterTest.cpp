@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardCount.h"
 #include "cards/TableCardsContext.h"
 #include "cards/cDeck.h"
 #include "cards/cHands.h"
@@ -11,6 +12,8 @@
 #include "doubles/SimpleDoubles.h"
 #include "table/FeltPainter.h"
 #include "table/FeltSurface.h"
+#include "doubles/RoundDoubles.h"
+#include "engine/SettingsShoeOptions.h"
 
 using namespace fw;
 
@@ -35,12 +38,14 @@ cCard CardAt(std::int16_t faceValue, int x, int y, bool faceUp) {
 class Repaint : public ::testing::Test {
 protected:
     TableSettings settings;
-    CountingState counting;
+    SettingsShoeOptions options{settings};
+    CardCount counting;
     test::RecordingCardImages images;
     test::RecordingSounds sounds;
+    test::RecordingEffects effects;
     test::RecordingTableView view;
     test::ScriptedRandomness random;
-    TableCardsContext table{settings, counting, images, sounds, view, random};
+    TableCardsContext table{options, counting, images, effects, view, random};
     cHands hands;
     cHand dealer;
     RecordingFelt felt;
@@ -106,17 +111,20 @@ TEST_F(Repaint, PaintsTheArrowAboveTheCurrentHandsFirstCard) {
 
 TEST_F(Repaint, CutCardFollowsTheShufflePoint) {
     hands.Add()->Add(CardAt(5, 20, 170, true));
-    cDeck shoe(table);
+    test::RecordingShoeDisplay display;
+    cDeck shoe(table, display);
+    settings.ShufflePointText = "After Every Round";
     shoe.Init(1);
     table.TableShoe = &shoe;
+    painter.Repaint(table, false);
 
-    table.ShufflePoint = -1;
+    settings.ShufflePointText = "1/4 Cards Remaining";  // 13 of 52
+    shoe.Init(1);
+    for (int i = 0; i < 38; ++i) shoe.Deal(0, 0, 1, true);
     painter.Repaint(table, false);
-    table.ShufflePoint = shoe.CardsRemaining();
+    shoe.Deal(0, 0, 1, true);
     painter.Repaint(table, false);
-    table.ShufflePoint = shoe.CardsRemaining() - 1;
-    painter.Repaint(table, false);
-    EXPECT_EQ(felt.calls, (std::vector<std::string>{"Clear", "CutCard(0)", "Clear", "CutCard(1)", "Clear", "CutCard(0)"}));
+    EXPECT_EQ(felt.calls, (std::vector<std::string>{"Clear", "CutCard(0)", "Clear", "CutCard(0)", "Clear", "CutCard(1)"}));
 }
 
 }  // namespace

@@ -44,8 +44,9 @@ TEST_P(FeltClick, MeansWhatTheRoundStateSays) {
     round.handInPlay = row.handInPlay;
     round.betCommitted = row.betCommitted;
     round.roundDealt = row.roundDealt;
-    round.betChipsHoldChips = row.betChipsHoldChips;
     round.chipsOnCircle = row.chipsOnCircle;
+    // The engine refuses a bet while the last round's chips lie on the circle.
+    round.canPlaceBet = !(row.roundDealt && row.betChipsHoldChips && row.chipsOnCircle);
     round.characterBusy = row.characterBusy;
     round.currentCard = CardSpot{32, 182};
     ChipStackLayout stacks;
@@ -249,7 +250,8 @@ TEST_P(KeyDownAction, CallsTheRoundsProcedure) {
     round.handInPlay = row.handInPlay;
     round.betCommitted = row.betCommitted;
     round.roundDealt = row.roundDealt;
-    round.betChipsHoldChips = round.chipsOnCircle = row.chipsLie;
+    round.chipsOnCircle = row.chipsLie;
+    round.canPlaceBet = !(row.roundDealt && row.chipsLie);
     round.sideBetRule = row.sideBetRule;
     round.betIncrement = 10;
     ChipStackLayout stacks;

@@ -24,6 +24,8 @@
 #include "table/TableGestures.h"
 #include "table/TableWidget.h"
 #include "engine/cChips.h"
+#include "doubles/RoundDoubles.h"
+#include "engine/SettingsShoeOptions.h"
 
 using namespace fw;
 
@@ -300,10 +302,12 @@ TEST_F(TableWidgetTest, AHeldKeyShowsItsButtonPressedUntilReleased) {
 
 TEST_F(TableWidgetTest, RepaintDrawsTheCardsAndTheArrowOntoTheFelt) {
     TableSettings settings;
-    CountingState counting;
+    SettingsShoeOptions options(settings);
+    CardCount counting;
     test::RecordingCardImages images;
     test::RecordingSounds sounds;
-    TableCardsContext cards(settings, counting, images, sounds, table.tableView(), random);
+    test::RecordingEffects effects;
+    TableCardsContext cards(options, counting, images, effects, table.tableView(), random);
     cHands hands;
     cHand dealer;
     cards.PlayerHands = &hands;

@@ -9,7 +9,7 @@
 #include "doubles/ScriptedPrompts.h"
 #include "doubles/TempFolder.h"
 #include "settings/CIniManager.h"
-#include "training/CountingState.h"
+#include "cards/CardCount.h"
 #include "training/StrategyTable.h"
 #include "training/TrainingContext.h"
 
@@ -28,7 +28,7 @@ protected:
     ScriptedPrompts prompts;
     ErrorRecorder errors;
     StrategyTable table;
-    CountingState counting;
+    CardCount counting;
     ScriptedGuide guide;
     TrainingContext context{settings, mainSettings, optionsFile, view, prompts, paths, guide};
 

@@ -293,3 +293,36 @@ TEST_F(StrategyEditorTest, AStrategyChosenElsewhereIsReadFromItsFile) {
     EXPECT_EQ(reopened.Caption(1), "Rs");
     EXPECT_EQ(reopened.NameLine(), "Name: Reno");
 }
+
+class ComputedStrategyTest : public EditorFixture {};
+
+// The exact analysis fills the editor with the chart a one-deck S17 DAS game calls for:
+// the shipped single-deck chart, but for 6-6 against a 3, where both split and only the
+// letter for when splitting is not allowed differs (the analysis takes the better of hit
+// and stand, the chart the hard 12's play).
+TEST_F(ComputedStrategyTest, FillsTheTableWithTheComputedChartForTheRulesInUse) {
+    settings.NumDecks = 1;
+    settings.DealerPeeks = 1;
+    settings.HitSoft17 = 0;
+    StrategyEditor editor(context, table);
+    table.Source = "/somewhere/Old.SBS";
+    ASSERT_TRUE(editor.FillComputed());
+    EXPECT_EQ(editor.NameLine(), "Name: Computed");
+    EXPECT_TRUE(table.Source.empty());
+
+    StrategyTable shipped;
+    CIniManager file;
+    file.Init(std::string(FELTWISE_ASSETS) + "/Data/Single Deck.SBS");
+    shipped.Load(file);
+    for (StrategyKind kind : {StrategyKind::Hard, StrategyKind::Soft, StrategyKind::Pairs})
+        for (int cell = 1; cell <= StrategyTable::kCells; ++cell) {
+            const bool sixesAgainstThree =
+                kind == StrategyKind::Pairs && cell == StrategyTable::CellNumber(StrategyTable::PairRow(6), 2);
+            if (sixesAgainstThree) {
+                EXPECT_EQ(table.Cell(kind, cell).substr(0, 1), "P");
+                continue;
+            }
+            EXPECT_EQ(table.Cell(kind, cell), shipped.Cell(kind, cell))
+                << StrategyTable::SectionName(kind) << " cell " << cell;
+        }
+}

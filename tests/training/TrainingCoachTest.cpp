@@ -69,6 +69,11 @@ TEST_F(TrainingCoachTest, LoggingWritesTheLineFlashesTheLabelAndSoundsTheError) 
     EXPECT_TRUE(coach.CheckPlay(SituationOf("8,8 vs 10"), "H", false, skip));
     EXPECT_EQ(log.ErrorLogText(), "Player 8 8  vs Dealer's 10     You Hit when you should have Split.\r\n");
     EXPECT_EQ(flashes, std::vector<std::string>{"Split"});
+    // The hand is kept with the line, so the log can tell what the play cost.
+    ASSERT_EQ(log.Mistakes().size(), 1u);
+    EXPECT_EQ(log.Mistakes()[0].Values, (std::vector<int>{8, 8}));
+    EXPECT_EQ(log.Mistakes()[0].UpValue, 10);
+    EXPECT_EQ(log.Mistakes()[0].Played, "H");
     EXPECT_EQ(effects.played, std::vector<SoundEffect>{SoundEffect::WrongPlay});
     EXPECT_TRUE(prompts.said.empty());
     EXPECT_FALSE(coach.CheckPlay(SituationOf("A,2,5 vs 3"), "H", false, skip));

@@ -1,22 +1,43 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "players/StatsRecorder.h"
+#include "core/PlayerAccount.h"
 
 namespace fw::test {
 
-// Keeps every statistics event with the side-bet amount that was set for it, and
-// passes both on to the real recorder when one is given.
-class RecordingStats : public StatsRecorder {
+// A player held in memory (none unless hasPlayer), keeping every statistics event with
+// the side-bet amount that was set for it. When a real account is given as next, the
+// player is that account's and every event is passed on to it as well.
+class RecordingAccount : public PlayerAccount {
 public:
-    StatsRecorder* next = nullptr;
+    PlayerAccount* next = nullptr;
+    bool hasPlayer = false;
+    std::string name = "None";
+    std::int32_t stake = 0;
+    std::int32_t balance = 0;
+
     struct Event {
         std::int16_t event;
         bool handAdded;
         std::int32_t amount;
     };
     std::vector<Event> events;
+
+    bool HasPlayer() const override { return next ? next->HasPlayer() : hasPlayer; }
+    std::string PlayerName(const std::string& fallback) const override {
+        if (next) return next->PlayerName(fallback);
+        return hasPlayer ? name : fallback;
+    }
+    std::int32_t SavedStake(std::int32_t fallback) const override {
+        if (next) return next->SavedStake(fallback);
+        return hasPlayer ? stake : fallback;
+    }
+    std::int32_t SavedBalance(std::int32_t fallback) const override {
+        if (next) return next->SavedBalance(fallback);
+        return hasPlayer ? balance : fallback;
+    }
 
     void UpdatePlayerStats(std::int16_t event, bool handAdded) override {
         events.push_back({event, handAdded, amount_});
