@@ -43,7 +43,7 @@ protected:
     CIniManager mainSettings;
     test::RecordingMessageWindow window{log};
     test::RecordingMessageBoxes boxes{log};
-    test::RecordingMusic music{log};
+    test::LoggingMusic music{log};
     test::RecordingTableView table;
     test::FixedGeometry geometry;
     QtCharacterLibrary library{FELTWISE_ASSETS, nullptr, QtCharacter::Options{0.0}};
