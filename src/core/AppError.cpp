@@ -13,6 +13,7 @@ std::string ErrorDescription(std::int32_t number) {
         {kDivisionByZero, "Division by zero"},
         {kTypeMismatch, "Type mismatch"},
         {kBadFileName, "Bad file name or number"},
+        {kInvalidFileFormat, "Invalid file format"},
         {kFileNotFound, "File not found"},
         {kFileAlreadyOpen, "File already open"},
         {kDeviceIOError, "Device I/O error"},

@@ -25,6 +25,7 @@ enum ErrorNumber : std::int32_t {
     kPathFileAccessError = 75,
     kPathNotFound = 76,
     kObjectNotSet = 91,
+    kInvalidFileFormat = 321,
     kFormAlreadyDisplayed = 400,
     kAutomationError = 440,
     kCharacterServerGone = -2147023174,

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "core/CharacterHelp.h"
 #include "core/Guarded.h"
 #include "widgets/BankLook.h"
 #include "widgets/HelpImage.h"
@@ -233,25 +234,14 @@ void frmBank::OnReset() {
 
 void frmBank::OnHelp() {
     if (CharacterBusy()) return;
-    Guarded("frmBank.WizardHelp", [&] {
-        Character* character = context_.guide.CurrentCharacter();
-        if (!character) return;
-        const QRect frame = frameGeometry();
-        character->MoveTo(static_cast<int>(std::lround(frame.left() + frame.width() / 2.0 - character->Width() / 2.0)),
-                          static_cast<int>(std::lround(frame.top() + frame.height() / 2.0 - character->Height() / 2.0)));
-        character->Show();
-        character->Play("Read");
-        for (const char* text : kHelpSpeech) character->Speak(text);
-        character->Hide();
-        context_.guide.WaitForWizard();
-    });
+    const QRect frame = frameGeometry();
+    CharacterHelp::Explain(context_.guide, "frmBank.WizardHelp",
+                           {frame.left(), frame.top(), frame.width(), frame.height()},
+                           CharacterHelp::Placement::Centred, kHelpSpeech);
 }
 
 void frmBank::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && CharacterBusy()) {
-        if (Character* character = context_.guide.CurrentCharacter()) character->Hide();
-        return;
-    }
+    if (event->key() == Qt::Key_Escape && CharacterHelp::StopIfBusy(context_.guide)) return;
     QDialog::keyPressEvent(event);
 }
 

@@ -16,8 +16,10 @@ AppServices::AppServices(StartOptions startOptions)
       effects(settings, files.Paths(), sounds),
       music(sounds, timers, settings, randomness, [this] { return SettingsLoader::MusicTracks(files); },
             [this] { return guide.TourActive(); }),
-      presenter(settings, state, messageWindow, boxes, characterHost, music, files.MainSettings),
-      errorReporter(clipboard, boxes, characterHost, state),
+      characterLibrary(options.appFolder, &sounds),
+      guide(settings, state, characterLibrary, Boxes(), windowGeometry),
+      presenter(settings, state, messageWindow, boxes, guide, music, files.MainSettings),
+      errorReporter(clipboard, boxes, guide, state),
       saveFailures(Messages(), appTitle),
       window(std::make_unique<frmMain>(state)) {
     errorReporter.SetReportFile(files.Paths().Resolve("\\Data") / "ErrorReports.txt");

@@ -10,15 +10,15 @@
 #include "platform/QtCardImages.h"
 #include "platform/QtPauses.h"
 #include "core/PlayerMoney.h"
+#include "platform/QtCharacterLibrary.h"
 #include "platform/QtSdlSounds.h"
 #include "platform/QtTimers.h"
 #include "settings/OptionSoundEffects.h"
 #include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"
+#include "shell/CharacterGuide.h"
 #include "shell/ErrorReportPresenter.h"
 #include "shell/MessagePresenter.h"
-#include "shell/NoCharacterHost.h"
-#include "shell/NoGuide.h"
 #include "shell/MusicPlayer.h"
 #include "shell/QtClipboard.h"
 #include "shell/QtMessageBoxes.h"
@@ -74,8 +74,6 @@ struct AppServices {
     QtMessageBoxes boxes;
     QtMessageWindow messageWindow;
     QtWindowGeometry windowGeometry;
-    NoCharacterHost characterHost;
-    NoGuide guide;
 
     QtCardImages cardImages;
     QtPauses pauses;
@@ -85,6 +83,9 @@ struct AppServices {
     QtTimers timers;
     OptionSoundEffects effects;
     MusicPlayer music;
+    // The character's art and voice load on first use, never at start-up.
+    QtCharacterLibrary characterLibrary;
+    CharacterGuide guide;
     std::string cardImagesProblem;
 
     MessagePresenter presenter;

@@ -13,9 +13,12 @@
 #include "settings/frmPlaySets.h"
 #include "shell/AppServices.h"
 #include "shell/EngineTableGame.h"
+#include "shell/EngineTourTable.h"
+#include "shell/GuidedTours.h"
 #include "shell/MainMenu.h"
 #include "shell/SystemInformation.h"
 #include "shell/TableAssembly.h"
+#include "shell/TrainingTourWindows.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMain.h"
@@ -28,6 +31,8 @@
 #include "training/frmStrategy.h"
 
 namespace fw {
+
+MenuCommands::MenuCommands(AppServices& app, TableAssembly& table) : app_(app), table_(table), practice_(app, table) {}
 
 MenuCommands::~MenuCommands() { delete help_.data(); }
 
@@ -53,6 +58,8 @@ void MenuCommands::Wire() {
     menu.Connect("mnuOptionsItem(0)", [this] { ShowHouseRules(); });
     menu.Connect("mnuOptionsItem(1)", [this] { ShowGameOptions(); });
     menu.Connect("mnuOptionsItem(2)", [this] { ShowPlaySets(); });
+    for (int tour : {0, 1, 2})
+        menu.Connect("mnuTourItem(" + std::to_string(tour) + ")", [this, tour] { StartTour(tour); });
     menu.Connect("mnuHelpItem(0)", [this] { ShowHelp(); });
     menu.Connect("mnuHelpItem(1)", [this] { ShowAbout(); });
     app_.window->SetHelpHandler([this] { ShowHelp(); });
@@ -107,6 +114,21 @@ void MenuCommands::ShowErrorLog() {
         MistakeCost::Describe(AnalysisRules::FromTableSettings(app_.settings), table_.PlayErrors().Mistakes());
     frmErrorLog(app_.window.get(), table_.PlayErrors(), app_.appTitle, cost).exec();
     ErrorLogging(table_.Training()).AfterViewLog();
+}
+
+void MenuCommands::StartTour(int index) {
+    if (!tours_) {
+        tourTable_ = std::make_unique<EngineTourTable>(table_.Engine(), app_.window.get());
+        tourWindows_ = std::make_unique<TrainingTourWindows>(
+            [this] { return new frmStrategy(app_.window.get(), table_.Training(), table_.Strategy()); },
+            [this] {
+                return new frmCardCounting(app_.window.get(), table_.Training(), app_.counting,
+                                           [this] { table_.RestampShoe(); });
+            });
+        tours_ = std::make_unique<GuidedTours>(app_.guide, app_.state, app_.settings, *tourTable_, *tourWindows_,
+                                               [this] { app_.music.StopMusic(); }, app_.appTitle);
+    }
+    tours_->Start(index);
 }
 
 void MenuCommands::ShowHelp() {

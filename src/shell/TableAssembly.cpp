@@ -52,7 +52,7 @@ TableAssembly::TableAssembly(AppServices& app, std::function<void()> closeSplash
     QObject::connect(table_, &TableWidget::currentCountClicked, table_, [this] { countView_->Click(); });
     game_ = std::make_unique<EngineTableGame>(*engine_);
 
-    tableActions_ = std::make_unique<EngineTableActions>(*engine_, app.guide);
+    tableActions_ = std::make_unique<EngineTableActions>(*engine_, app.guide, [&app] { app.guide.StopCharacter(); });
     table_->registerSurfaces(app.cardImages);
     table_->bindRepaint(app.cardImages, *cards_, [this] { return engine_->State().ArrowShown; });
     table_->setActions(tableActions_.get());

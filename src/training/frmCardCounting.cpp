@@ -10,7 +10,7 @@
 #include "widgets/HelpImage.h"
 #include "settings/frmOpenDialog.h"
 #include "widgets/ShadowLabel.h"
-#include "training/CharacterHelp.h"
+#include "core/CharacterHelp.h"
 
 namespace fw {
 
@@ -168,16 +168,13 @@ void frmCardCounting::OnDontUse() {
 void frmCardCounting::OnHelp() {
     if (CharacterBusy()) return;
     const QRect frame = frameGeometry();
-    CharacterHelp::Explain(context_, "frmCardCounting.WizardHelp",
+    CharacterHelp::Explain(context_.guide, "frmCardCounting.WizardHelp",
                            {frame.left(), frame.top(), frame.width(), frame.height()},
                            CharacterHelp::Placement::Centred, kHelpSpeech);
 }
 
 void frmCardCounting::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && CharacterBusy()) {
-        if (Character* character = context_.guide.CurrentCharacter()) character->Hide();
-        return;
-    }
+    if (event->key() == Qt::Key_Escape && CharacterHelp::StopIfBusy(context_.guide)) return;
     QDialog::keyPressEvent(event);
 }
 

@@ -10,7 +10,7 @@
 #include "core/Guide.h"
 #include "platform/CardCanvas.h"
 #include "settings/TableSettings.h"
-#include "training/CharacterHelp.h"
+#include "core/CharacterHelp.h"
 #include "training/frmErrorLog.h"
 #include "widgets/BankLook.h"
 #include "widgets/HelpImage.h"

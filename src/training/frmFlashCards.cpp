@@ -9,7 +9,7 @@
 #include "core/Guide.h"
 #include "platform/CardCanvas.h"
 #include "table/DeckStatusBar.h"
-#include "training/CharacterHelp.h"
+#include "core/CharacterHelp.h"
 #include "widgets/BankLook.h"
 #include "widgets/HelpImage.h"
 #include "widgets/ShadowLabel.h"

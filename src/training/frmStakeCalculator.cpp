@@ -8,7 +8,7 @@
 #include "core/Guarded.h"
 #include "core/Guide.h"
 #include "core/Prompts.h"
-#include "training/CharacterHelp.h"
+#include "core/CharacterHelp.h"
 #include "widgets/BankLook.h"
 #include "widgets/HelpImage.h"
 #include "widgets/ShadowLabel.h"

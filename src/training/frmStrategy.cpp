@@ -12,7 +12,7 @@
 #include "widgets/HelpImage.h"
 #include "settings/frmOpenDialog.h"
 #include "widgets/ShadowLabel.h"
-#include "training/CharacterHelp.h"
+#include "core/CharacterHelp.h"
 #include "training/StrategyCodes.h"
 
 namespace fw {
@@ -304,16 +304,13 @@ void frmStrategy::OnDontUse() {
 void frmStrategy::OnHelp() {
     if (CharacterBusy()) return;
     const QRect frame = frameGeometry();
-    CharacterHelp::Explain(context_, "frmStrategy.WizardHelp", {frame.left(), frame.top(), frame.width(), frame.height()},
+    CharacterHelp::Explain(context_.guide, "frmStrategy.WizardHelp", {frame.left(), frame.top(), frame.width(), frame.height()},
                            CharacterHelp::Placement::RightEdgeAtCentre, kHelpSpeech);
     setEnabled(true);
 }
 
 void frmStrategy::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && CharacterBusy()) {
-        if (Character* character = context_.guide.CurrentCharacter()) character->Hide();
-        return;
-    }
+    if (event->key() == Qt::Key_Escape && CharacterHelp::StopIfBusy(context_.guide)) return;
     QDialog::keyPressEvent(event);
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/Character.h"
 #include "core/Guide.h"
-#include "training/CharacterHelp.h"
+#include "core/CharacterHelp.h"
 
 namespace fw {
 

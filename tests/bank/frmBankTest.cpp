@@ -222,7 +222,7 @@ TEST_F(frmBankTest, HelpPlacesTheCharacterOnTheDialogAndWaits) {
     busy.show();
     character.calls.clear();
     QTest::keyClick(&busy, Qt::Key_Escape);
-    EXPECT_EQ(character.calls, std::vector<std::string>{"Hide"});
+    EXPECT_EQ(character.calls, std::vector<std::string>{"Stop"});
     EXPECT_TRUE(busy.isVisible());
     Click(busy, "cmdNew");
     EXPECT_EQ(List(busy).count(), 2);

@@ -24,9 +24,11 @@ public:
     int Height() const override { return height; }
     void Show() override { Log("Show"); visible = true; }
     void Play(const std::string& animation) override { Log("Play", animation); }
+    void GlideTo(int left, int top) override { Log("GlideTo", std::to_string(left) + "," + std::to_string(top)); }
     void GestureAt(int x, int y) override { Log("GestureAt", std::to_string(x) + "," + std::to_string(y)); }
     void Speak(const std::string& text) override { Log("Speak", text); }
     void Hide() override { Log("Hide"); visible = false; }
+    void Stop() override { Log("Stop"); visible = false; }
     bool Visible() const override { return visible; }
     void WaitUntilHidden() override { Log("WaitUntilHidden"); }
 

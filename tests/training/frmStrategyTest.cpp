@@ -158,7 +158,7 @@ TEST_F(frmStrategyTest, ButtonsIgnoreClicksWhileTheCharacterIsBusy) {
     EXPECT_TRUE(prompts.said.empty());
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(character.calls, std::vector<std::string>{"Hide"});
+    EXPECT_EQ(character.calls, std::vector<std::string>{"Stop"});
 }
 
 TEST_F(frmStrategyTest, HelpPlacesTheCharacterLeftOfTheCentreAndReadsItsLines) {

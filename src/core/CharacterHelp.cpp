@@ -1,4 +1,4 @@
-#include "training/CharacterHelp.h"
+#include "core/CharacterHelp.h"
 
 #include <cmath>
 #include <vector>
@@ -6,14 +6,8 @@
 #include "core/Character.h"
 #include "core/Guarded.h"
 #include "core/Guide.h"
-#include "training/TrainingContext.h"
 
 namespace fw {
-
-void CharacterHelp::Explain(TrainingContext& context, const std::string& label, const WindowFrame& frame,
-                            Placement placement, std::span<const char* const> lines) {
-    Explain(context.guide, label, frame, placement, lines);
-}
 
 void CharacterHelp::Explain(Guide& guide, const std::string& label, const WindowFrame& frame, Placement placement,
                             std::span<const char* const> lines) {
@@ -24,6 +18,7 @@ void CharacterHelp::Explain(Guide& guide, const std::string& label, const Window
 
 void CharacterHelp::Explain(Guide& guide, const std::string& label, const WindowFrame& frame, Placement placement,
                             std::span<const HelpStep> script) {
+    if (guide.CharacterBusy()) return;
     Guarded(label, [&] {
         Character* character = guide.CurrentCharacter();
         if (!character) return;
@@ -34,12 +29,20 @@ void CharacterHelp::Explain(Guide& guide, const std::string& label, const Window
         character->MoveTo(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
         character->Show();
         for (const HelpStep& step : script) {
-            if (step.kind == HelpStep::Kind::Play) character->Play(step.text);
-            else character->Speak(step.text);
+            if (step.kind == HelpStep::Kind::Play)
+                character->Play(step.text);
+            else
+                character->Speak(step.text);
         }
         character->Hide();
         guide.WaitForWizard();
     });
+}
+
+bool CharacterHelp::StopIfBusy(Guide& guide) {
+    if (!guide.CharacterBusy()) return false;
+    if (Character* character = guide.CurrentCharacter()) character->Stop();
+    return true;
 }
 
 }  // namespace fw

@@ -2,18 +2,11 @@
 #include <span>
 #include <string>
 
+#include "core/WindowFrame.h"
+
 namespace fw {
 
 class Guide;
-struct TrainingContext;
-
-// A window's place on the screen, in pixels.
-struct WindowFrame {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // One step of a help script: an animation to play, or a line to speak.
 struct HelpStep {
@@ -26,7 +19,8 @@ struct HelpStep {
 };
 
 // The character explaining a window: placed by the window, shown, playing and reading
-// its script, then hidden; the caller waits until it is done.
+// its script, then hidden; the call returns once it is done. Every help image goes
+// through here.
 class CharacterHelp {
 public:
     // Where the character stands: its right edge, or its centre, on the window's
@@ -34,14 +28,14 @@ public:
     enum class Placement { RightEdgeAtCentre, Centred };
 
     // Plays "Read", then speaks the lines. Failures are reported under the label;
-    // nothing happens without a character.
-    static void Explain(TrainingContext& context, const std::string& label, const WindowFrame& frame,
-                        Placement placement, std::span<const char* const> lines);
+    // nothing happens without a character or while it is busy.
     static void Explain(Guide& guide, const std::string& label, const WindowFrame& frame, Placement placement,
                         std::span<const char* const> lines);
     // Runs a script of animations and lines.
     static void Explain(Guide& guide, const std::string& label, const WindowFrame& frame, Placement placement,
                         std::span<const HelpStep> script);
+    // Esc while the character is busy: it falls silent and hides; false when it was not busy.
+    static bool StopIfBusy(Guide& guide);
 };
 
 }  // namespace fw
