@@ -11,6 +11,7 @@
 #include "settings/frmGameOptions.h"
 #include "settings/frmHouseRules.h"
 #include "settings/frmPlaySets.h"
+#include "settings/SettingsKeys.h"
 #include "shell/AppServices.h"
 #include "shell/EngineTableGame.h"
 #include "shell/EngineTourTable.h"
@@ -20,6 +21,7 @@
 #include "shell/TableAssembly.h"
 #include "shell/TrainingTourWindows.h"
 #include "shell/frmAbout.h"
+#include "shell/frmAgentSelect.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMain.h"
 #include "table/ScreenColors.h"
@@ -84,7 +86,14 @@ void MenuCommands::ShowHouseRules() {
 void MenuCommands::ShowGameOptions() {
     if (app_.guide.CharacterBusy()) return;
     EditorServices services{app_.settings, app_.files, app_.Messages(), app_.guide};
-    frmGameOptions(app_.window.get(), services, {app_.sounds, app_.cardImages, app_.music, {}}).exec();
+    // "..." chooses the character; the choice is kept in the main settings file.
+    const auto chooseCharacter = [this] {
+        frmAgentSelect(app_.appTitle, app_.settings.AgentChar, app_.guide, app_.Messages(),
+                       [this] { app_.files.MainSettings.SaveSetting(kOptionsSection, "AgentChar", app_.settings.AgentChar); },
+                       app_.window.get())
+            .exec();
+    };
+    frmGameOptions(app_.window.get(), services, {app_.sounds, app_.cardImages, app_.music, chooseCharacter}).exec();
 }
 
 void MenuCommands::ShowPlaySets() {
