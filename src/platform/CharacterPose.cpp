@@ -4,8 +4,8 @@
 
 namespace fw {
 
-AnimationSpec AnimationSpec::ForName(const std::string& name) {
-    static const std::map<std::string, AnimationSpec> kNamed = {
+AnimationPlan AnimationPlan::ForName(const std::string& name) {
+    static const std::map<std::string, AnimationPlan> kNamed = {
         {"Greet", {CharacterAction::Greet, 1400}},
         {"Pleased", {CharacterAction::Pleased, 1100}},
         {"Explain", {CharacterAction::Explain, 1200}},

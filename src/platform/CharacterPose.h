@@ -9,11 +9,11 @@ enum class CharacterAction {
 };
 
 // A named animation as the program asks for it, what it shows and how long it lasts.
-struct AnimationSpec {
+struct AnimationPlan {
     CharacterAction action;
     int durationMs;
-    // Finds the spec of a name; names ending in "Return" bring the figure back to rest.
-    static AnimationSpec ForName(const std::string& name);
+    // Finds the plan of a named animation; names ending in "Return" bring the figure back to rest.
+    static AnimationPlan ForName(const std::string& name);
 };
 
 }  // namespace fw

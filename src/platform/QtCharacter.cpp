@@ -142,8 +142,8 @@ void QtCharacter::Begin(const Request& request) {
             running_ = false;
             return;
         case Kind::Play: {
-            const AnimationSpec spec = AnimationSpec::ForName(request.text);
-            BeginAction(spec.action, spec.durationMs);
+            const AnimationPlan plan = AnimationPlan::ForName(request.text);
+            BeginAction(plan.action, plan.durationMs);
             return;
         }
         case Kind::Glide: BeginGlide(request.point); return;
