@@ -1,186 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "AnalysisFixtures.h"
+#include "settings/CIniManager.h"
+#include "training/StrategyTable.h"
 
 namespace fw::test {
 namespace {
 
-// The published total-dependent charts, rows as in the grids (hard 17..8, soft A-A, A-10..A-2,
-// pairs AA, TT, 99..22), columns up card 2..10, A.
-const char* const kSingleDeckDas = R"(
-S   S   S   S   S   S   S   S   S   S
-S   S   S   S   S   H   H   H   H   H
-S   S   S   S   S   H   H   H   H   H
-S   S   S   S   S   H   H   H   H   H
-S   S   S   S   S   H   H   H   H   H
-H   H   S   S   S   H   H   H   H   H
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  H   H
-Dh  Dh  Dh  Dh  Dh  H   H   H   H   H
-H   H   H   Dh  Dh  H   H   H   H   H
-H   H   H   Dh  Dh  H   H   H   H   H
-S   S   S   S   S   S   S   S   S   S
-S   S   S   S   S   S   S   S   S   S
-S   S   S   S   Ds  S   S   S   S   S
-S   Ds  Ds  Ds  Ds  S   S   H   H   S
-Dh  Dh  Dh  Dh  Dh  H   H   H   H   H
-H   H   Dh  Dh  Dh  H   H   H   H   H
-H   H   Dh  Dh  Dh  H   H   H   H   H
-H   H   Dh  Dh  Dh  H   H   H   H   H
-H   H   Dh  Dh  Dh  H   H   H   H   H
-Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph
-S   S   S   S   S   S   S   S   S   S
-Ps  Ps  Ps  Ps  Ps  S   Ps  Ps  S   S
-Ps  Ps  Ps  Ps  Ps  Ph  Ph  Ph  Ph  Ph
-Ps  Ps  Ps  Ps  Ps  Ph  Ph  H   S   H
-Ph  Ph  Ps  Ps  Ps  Ph  H   H   H   H
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  H   H
-H   H   Ph  Ph  Ph  H   H   H   H   H
-Ph  Ph  Ph  Ph  Ph  Ph  Ph  H   H   H
-Ph  Ph  Ph  Ph  Ph  Ph  H   H   H   H
-)";
-
-const char* const kSingleDeckNoDas = R"(
-S   S   S   S   S   S   S   S   S   S
-S   S   S   S   S   H   H   H   H   H
-S   S   S   S   S   H   H   H   H   H
-S   S   S   S   S   H   H   H   H   H
-S   S   S   S   S   H   H   H   H   H
-H   H   S   S   S   H   H   H   H   H
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  H   H
-Dh  Dh  Dh  Dh  Dh  H   H   H   H   H
-H   H   H   Dh  Dh  H   H   H   H   H
-H   H   H   Dh  Dh  H   H   H   H   H
-S   S   S   S   S   S   S   S   S   S
-S   S   S   S   S   S   S   S   S   S
-S   S   S   S   Ds  S   S   S   S   S
-S   Ds  Ds  Ds  Ds  S   S   H   H   S
-Dh  Dh  Dh  Dh  Dh  H   H   H   H   H
-H   H   Dh  Dh  Dh  H   H   H   H   H
-H   H   Dh  Dh  Dh  H   H   H   H   H
-H   H   Dh  Dh  Dh  H   H   H   H   H
-H   H   Dh  Dh  Dh  H   H   H   H   H
-Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph
-S   S   S   S   S   S   S   S   S   S
-Ps  Ps  Ps  Ps  Ps  S   Ps  Ps  S   S
-Ps  Ps  Ps  Ps  Ps  Ph  Ph  Ph  Ph  Ph
-Ps  Ps  Ps  Ps  Ps  Ph  H   H   S   H
-Ph  Ph  Ps  Ps  Ps  H   H   H   H   H
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  H   H
-H   H   H   Dh  Dh  H   H   H   H   H
-H   H   Ph  Ph  Ph  Ph  H   H   H   H
-H   Ph  Ph  Ph  Ph  Ph  H   H   H   H
-)";
-
-const char* const kDoubleDeckDas = R"(
-S   S   S   S   S   S   S   S   S   S
-S   S   S   S   S   H   H   H   H   H
-S   S   S   S   S   H   H   H   H   H
-S   S   S   S   S   H   H   H   H   H
-S   S   S   S   S   H   H   H   H   H
-H   H   S   S   S   H   H   H   H   H
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  H   H
-Dh  Dh  Dh  Dh  Dh  H   H   H   H   H
-H   H   H   H   H   H   H   H   H   H
-H   H   H   Dh  Dh  H   H   H   H   H
-S   S   S   S   S   S   S   S   S   S
-S   S   S   S   S   S   S   S   S   S
-S   S   S   S   S   S   S   S   S   S
-S   Ds  Ds  Ds  Ds  S   S   H   H   S
-H   Dh  Dh  Dh  Dh  H   H   H   H   H
-H   H   Dh  Dh  Dh  H   H   H   H   H
-H   H   Dh  Dh  Dh  H   H   H   H   H
-H   H   H   Dh  Dh  H   H   H   H   H
-H   H   H   Dh  Dh  H   H   H   H   H
-Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph
-S   S   S   S   S   S   S   S   S   S
-Ps  Ps  Ps  Ps  Ps  S   Ps  Ps  S   S
-Ps  Ps  Ps  Ps  Ps  Ph  Ph  Ph  Ph  Ph
-Ps  Ps  Ps  Ps  Ps  Ph  Ph  H   H   H
-Ph  Ph  Ps  Ps  Ps  Ph  H   H   H   H
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  H   H
-H   H   H   Ph  Ph  H   H   H   H   H
-Ph  Ph  Ph  Ph  Ph  Ph  H   H   H   H
-Ph  Ph  Ph  Ph  Ph  Ph  H   H   H   H
-)";
-
-const char* const kMultiDeckS17 = R"(
-S   S   S   S   S   S   S   S   S   S
-S   S   S   S   S   H   H   Rh  Rh  Rh
-S   S   S   S   S   H   H   H   Rh  H
-S   S   S   S   S   H   H   H   H   H
-S   S   S   S   S   H   H   H   H   H
-H   H   S   S   S   H   H   H   H   H
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  H
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  H   H
-H   Dh  Dh  Dh  Dh  H   H   H   H   H
-H   H   H   H   H   H   H   H   H   H
-H   H   H   H   Dh  H   H   H   H   H
-S   S   S   S   S   S   S   S   S   S
-S   S   S   S   S   S   S   S   S   S
-S   S   S   S   S   S   S   S   S   S
-S   Ds  Ds  Ds  Ds  S   S   H   H   H
-H   Dh  Dh  Dh  Dh  H   H   H   H   H
-H   H   Dh  Dh  Dh  H   H   H   H   H
-H   H   Dh  Dh  Dh  H   H   H   H   H
-H   H   H   Dh  Dh  H   H   H   H   H
-H   H   H   Dh  Dh  H   H   H   H   H
-Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph
-S   S   S   S   S   S   S   S   S   S
-Ps  Ps  Ps  Ps  Ps  S   Ps  Ps  S   S
-Ps  Ps  Ps  Ps  Ps  Ph  Ph  Ph  Ph  Ph
-Ps  Ps  Ps  Ps  Ps  Ph  H   H   H   H
-Ph  Ph  Ps  Ps  Ps  H   H   H   H   H
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  H   H
-H   H   H   Ph  Ph  H   H   H   H   H
-Ph  Ph  Ph  Ph  Ph  Ph  H   H   H   H
-Ph  Ph  Ph  Ph  Ph  Ph  H   H   H   H
-)";
-
-const char* const kMultiDeckH17 = R"(
-S   S   S   S   S   S   S   S   S   Rs
-S   S   S   S   S   H   H   Rh  Rh  Rh
-S   S   S   S   S   H   H   H   Rh  Rh
-S   S   S   S   S   H   H   H   H   H
-S   S   S   S   S   H   H   H   H   H
-H   H   S   S   S   H   H   H   H   H
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  H   H
-H   Dh  Dh  Dh  Dh  H   H   H   H   H
-H   H   H   H   H   H   H   H   H   H
-H   H   H   H   Dh  H   H   H   H   H
-S   S   S   S   S   S   S   S   S   S
-S   S   S   S   S   S   S   S   S   S
-S   S   S   S   Ds  S   S   S   S   S
-Ds  Ds  Ds  Ds  Ds  S   S   H   H   H
-H   Dh  Dh  Dh  Dh  H   H   H   H   H
-H   H   Dh  Dh  Dh  H   H   H   H   H
-H   H   Dh  Dh  Dh  H   H   H   H   H
-H   H   H   Dh  Dh  H   H   H   H   H
-H   H   H   Dh  Dh  H   H   H   H   H
-Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph  Ph
-S   S   S   S   S   S   S   S   S   S
-Ps  Ps  Ps  Ps  Ps  S   Ps  Ps  S   S
-Ps  Ps  Ps  Ps  Ps  Ph  Ph  Ph  Ph  Ph
-Ps  Ps  Ps  Ps  Ps  Ph  H   H   H   H
-Ph  Ph  Ps  Ps  Ps  H   H   H   H   H
-Dh  Dh  Dh  Dh  Dh  Dh  Dh  Dh  H   H
-H   H   H   Ph  Ph  H   H   H   H   H
-Ph  Ph  Ph  Ph  Ph  Ph  H   H   H   H
-Ph  Ph  Ph  Ph  Ph  Ph  H   H   H   H
-)";
-
-StrategyCells ParseChart(const char* text) {
+// The published charts as the program ships them (the training tests check every shipped
+// file against the reference), read through the program's own loader.
+StrategyCells ShippedChart(const char* file) {
+    CIniManager ini;
+    ini.Init(std::string(FELTWISE_ASSETS) + "/Data/" + file);
+    StrategyTable table;
+    table.Load(ini);
     StrategyCells cells;
-    std::istringstream in(text);
-    for (StrategyGrid grid : {StrategyGrid::Hard, StrategyGrid::Soft, StrategyGrid::Pairs})
-        for (std::string& code : cells.Of(grid)) in >> code;
+    cells.Hard = table.Hard;
+    cells.Soft = table.Soft;
+    cells.Pairs = table.Pairs;
     return cells;
 }
 
@@ -199,7 +39,7 @@ std::string CellName(StrategyGrid grid, int index) {
 
 struct ChartCase {
     const char* name;
-    const char* chart;
+    const char* file;
     int decks;
     bool doubleAfterSplit;
     bool lateSurrender;
@@ -209,13 +49,13 @@ struct ChartCase {
 };
 
 const ChartCase kCharts[] = {
-    {"SingleDeckDas", kSingleDeckDas, 1, true, false, false, {}},
-    {"SingleDeckNoDas", kSingleDeckNoDas, 1, false, false, false, {}},
-    {"DoubleDeckDas", kDoubleDeckDas, 2, true, false, false, {"Soft A-7 v A", "Soft A-3 v 4"}},
-    {"FourDecksS17", kMultiDeckS17, 4, true, true, false, {}},
-    {"SixDecksS17", kMultiDeckS17, 6, true, true, false, {}},
-    {"EightDecksS17", kMultiDeckS17, 8, true, true, false, {}},
-    {"SixDecksH17", kMultiDeckH17, 6, true, true, true, {"Pairs 88 v A"}},
+    {"SingleDeckDas", "Single Deck.SBS", 1, true, false, false, {}},
+    {"SingleDeckNoDas", "Single Deck No DAS.SBS", 1, false, false, false, {}},
+    {"DoubleDeckDas", "Double Deck.SBS", 2, true, false, false, {"Soft A-7 v A", "Soft A-3 v 4"}},
+    {"FourDecksS17", "Multi Deck S17.SBS", 4, true, true, false, {}},
+    {"SixDecksS17", "Multi Deck S17.SBS", 6, true, true, false, {}},
+    {"EightDecksS17", "Multi Deck S17.SBS", 8, true, true, false, {}},
+    {"SixDecksH17", "Multi Deck H17.SBS", 6, true, true, true, {"Pairs 88 v A"}},
 };
 
 class PublishedChartTest : public ::testing::TestWithParam<ChartCase> {};
@@ -234,7 +74,7 @@ TEST_P(PublishedChartTest, ComputedStrategyEqualsThePublishedChartOutsideItsConv
     rules.LateSurrender = row.lateSurrender;
     rules.DealerHitsSoft17 = row.hitsSoft17;
     const AnalysisResult& result = AnalysisOf(row.name, rules);
-    const StrategyCells published = ParseChart(row.chart);
+    const StrategyCells published = ShippedChart(row.file);
     for (StrategyGrid grid : {StrategyGrid::Hard, StrategyGrid::Soft, StrategyGrid::Pairs}) {
         for (int i = 0; i < 100; ++i) {
             const std::string cell = CellName(grid, i);
