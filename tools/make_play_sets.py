@@ -11,9 +11,8 @@ splits), no resplitting of aces, one card to each split ace, blackjack pays 3 to
 insurance offered, no side bet. The games differ in deck count, the dealer's soft 17,
 doubling after a split, late surrender and how deep the dealer deals.
 
-A game no shipped chart fits (the dealer hitting soft 17 changes a few plays of the 1- and
-2-deck charts) gets its rules and options but no play set: the player pairs them with a
-strategy of their own.
+The games no published chart fits (the dealer hitting soft 17 at one and two decks) use the
+charts the exact analyser computes for their rules (tools/make_computed_charts.cpp).
 """
 import os
 import sys
@@ -25,8 +24,8 @@ GAMES = [
     ("Double Deck S17 DAS", 2, False, True, False, "1/3 Cards Remaining", 10, 1000, "Double Deck"),
     ("Single Deck S17 DAS", 1, False, True, False, "1/2 Cards Remaining", 5, 500, "Single Deck"),
     ("Single Deck S17 No DAS", 1, False, False, False, "1/2 Cards Remaining", 5, 500, "Single Deck No DAS"),
-    ("Double Deck H17 DAS", 2, True, True, False, "1/3 Cards Remaining", 10, 1000, None),
-    ("Single Deck H17 No DAS", 1, True, False, False, "1/2 Cards Remaining", 5, 500, None),
+    ("Double Deck H17 DAS", 2, True, True, False, "1/3 Cards Remaining", 10, 1000, "Double Deck H17"),
+    ("Single Deck H17 No DAS", 1, True, False, False, "1/2 Cards Remaining", 5, 500, "Single Deck H17 No DAS"),
 ]
 
 COUNT = "Hi-Lo"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AnalysisFixtures.h"
+#include "analysis/RoundAnalyser.h"
 #include "settings/CIniManager.h"
 #include "training/StrategyTable.h"
 
@@ -83,6 +84,29 @@ TEST_P(PublishedChartTest, ComputedStrategyEqualsThePublishedChartOutsideItsConv
             EXPECT_TRUE(SameAdvice(grid, computed, published.Of(grid)[i]))
                 << cell << ": computed " << computed << ", published " << published.Of(grid)[i];
         }
+    }
+}
+
+// The charts shipped for games no published chart fits are the analyser's own, for the
+// games' rules (split by value to four hands, no resplit aces, no surrender, H17).
+TEST(ComputedShippedCharts, AreWhatTheAnalyserComputesForTheirGames) {
+    struct Chart {
+        const char* file;
+        int decks;
+        bool doubleAfterSplit;
+    };
+    for (const Chart& chart : {Chart{"Double Deck H17.SBS", 2, true}, Chart{"Single Deck H17 No DAS.SBS", 1, false}}) {
+        SCOPED_TRACE(chart.file);
+        AnalysisRules rules = PublishedBase(chart.decks);
+        rules.DoubleAfterSplit = chart.doubleAfterSplit;
+        rules.DealerHitsSoft17 = true;
+        rules.LateSurrender = false;
+        const auto result = RoundAnalyser(rules).Analyse();
+        ASSERT_TRUE(result.has_value());
+        const StrategyCells shipped = ShippedChart(chart.file);
+        for (StrategyGrid grid : {StrategyGrid::Hard, StrategyGrid::Soft, StrategyGrid::Pairs})
+            for (int i = 0; i < 100; ++i)
+                EXPECT_EQ(result->ComputedStrategy.Of(grid)[i], shipped.Of(grid)[i]) << CellName(grid, i);
     }
 }
 

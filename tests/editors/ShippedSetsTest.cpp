@@ -52,12 +52,9 @@ const ShippedGame kGames[] = {
     {"Double Deck S17 DAS", 2, 0, 1, 1, "Double Deck"},
     {"Single Deck S17 DAS", 1, 0, 1, 1, "Single Deck"},
     {"Single Deck S17 No DAS", 1, 0, 0, 1, "Single Deck No DAS"},
-};
-
-// Games no shipped chart fits: their rules and options ship without a play set.
-const ShippedGame kGamesWithoutSet[] = {
-    {"Double Deck H17 DAS", 2, 1, 1, 1, nullptr},
-    {"Single Deck H17 No DAS", 1, 1, 0, 1, nullptr},
+    // No published chart fits these: their charts are computed for their rules.
+    {"Double Deck H17 DAS", 2, 1, 1, 1, "Double Deck H17"},
+    {"Single Deck H17 No DAS", 1, 1, 0, 1, "Single Deck H17 No DAS"},
 };
 
 // An app folder holding a copy of the shipped data files.
@@ -150,7 +147,6 @@ std::string TestName(const ::testing::TestParamInfo<ShippedGame>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Games, ShippedSetTest, ::testing::ValuesIn(kGames), TestName);
 INSTANTIATE_TEST_SUITE_P(Games, ShippedRulesTest, ::testing::ValuesIn(kGames), TestName);
-INSTANTIATE_TEST_SUITE_P(GamesWithoutSet, ShippedRulesTest, ::testing::ValuesIn(kGamesWithoutSet), TestName);
 
 TEST(ShippedSets, EveryShippedPlaySetIsOneOfTheGamesAbove) {
     std::vector<std::string> shipped;
