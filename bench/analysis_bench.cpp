@@ -20,19 +20,14 @@
 
 #include "analysis/RoundAnalyser.h"
 #include "analysis/StrategyAdvice.h"
+#include "ProcessFigures.h"
 
 namespace {
 
+using namespace fw::bench;
+
 using namespace fw;
 using Clock = std::chrono::steady_clock;
-
-std::string CpuModel() {
-    std::ifstream info("/proc/cpuinfo");
-    std::string line;
-    while (std::getline(info, line))
-        if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
-    return "unknown";
-}
 
 // Peak resident memory of the process so far, in KiB.
 long PeakResidentKiB() {

@@ -23,47 +23,13 @@
 #include <vector>
 
 #include "platform/QtSdlSounds.h"
+#include "ProcessFigures.h"
 
 namespace {
 
+using namespace fw::bench;
+
 using Clock = std::chrono::steady_clock;
-
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
-
-std::string CpuModel() {
-    std::ifstream info("/proc/cpuinfo");
-    std::string line;
-    while (std::getline(info, line))
-        if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
-    return "unknown";
-}
-
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-void RunEventLoop(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Share of one core the whole process used while the event loop ran for ms.
-double CpuPercentOver(int ms) {
-    const double cpuBefore = ProcessCpuSeconds();
-    const auto wallBefore = Clock::now();
-    RunEventLoop(ms);
-    const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
-    return 100.0 * (ProcessCpuSeconds() - cpuBefore) / wall;
-}
 
 // The first mixed buffer holding sound after an effect's call.
 std::atomic<Clock::rep> firstSound{0};

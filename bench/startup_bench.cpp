@@ -21,24 +21,11 @@
 
 #include "shell/FeltwiseApp.h"
 #include "shell/frmMain.h"
+#include "ProcessFigures.h"
 
 namespace {
 
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
-
-std::string CpuModel() {
-    std::ifstream info("/proc/cpuinfo");
-    std::string line;
-    while (std::getline(info, line))
-        if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
-    return "unknown";
-}
+using namespace fw::bench;
 
 // Waits until the window has been shown and painted once, then reports.
 void ReportWhenShown(QWidget& window, const QElapsedTimer& clock, const char* what) {
