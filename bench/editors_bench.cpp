@@ -29,6 +29,7 @@
 #include "shell/NoGuide.h"
 #include "shell/NoMusicCommands.h"
 #include "shell/SilentSounds.h"
+#include "NullTableView.h"
 
 namespace {
 
@@ -36,31 +37,6 @@ using namespace fw;
 namespace fs = std::filesystem;
 
 constexpr const char* kGame = "Six Deck S17 DAS Late Surrender";
-
-class NullView : public TableView {
-  public:
-    void ShowStatus(const std::string&) override {}
-    void ShowWins(const std::string&) override {}
-    void ShowCurrentBalance(const std::string&) override {}
-    void ShowBet(const std::string&) override {}
-    void ShowGambler(const std::string&) override {}
-    void ShowDecks(const std::string&) override {}
-    void ShowTrainingMode(const std::string&) override {}
-    void ShowCurrentCount(const std::string&) override {}
-    void ShowHandTotal(const std::string&) override {}
-    void SetHandTotalVisible(bool) override {}
-    void SetTextColor(DisplayArea, std::uint32_t) override {}
-    void SetCutCardVisible(bool) override {}
-    void ShowDeckStatus(int, const std::string&) override {}
-    int DeckStatusBarWidth() const override { return 100; }
-    void SetShufflePointMarker(int) override {}
-    void SetShufflePointMarkerVisible(bool) override {}
-    void SetSideBetAreaVisible(SideBetArea, bool) override {}
-    void BringSideBetAreaToFront(SideBetArea) override {}
-    void ClearFelt() override {}
-    void ClearChipArea() override {}
-    void Repaint() override {}
-};
 
 class NullPrompts : public Prompts {
   public:
@@ -119,7 +95,7 @@ int main(int argc, char** argv) {
     settings.PlaySet = game + ".SET";
     settings.HouseRules = game + ".HRL";
     settings.GameOptions = game + ".OPT";
-    NullView view;
+    bench::NullTableView view;
     NullPrompts prompts;
     NoGuide guide;
     SilentSounds sounds;

@@ -33,36 +33,11 @@
 #include "shell/NoGuide.h"
 #include "shell/NoMusic.h"
 #include "shell/NoPlayCheck.h"
+#include "NullTableView.h"
 
 namespace {
 
 using namespace fw;
-
-class NullView : public TableView {
-public:
-    void ShowStatus(const std::string&) override {}
-    void ShowWins(const std::string&) override {}
-    void ShowCurrentBalance(const std::string&) override {}
-    void ShowBet(const std::string&) override {}
-    void ShowGambler(const std::string&) override {}
-    void ShowDecks(const std::string&) override {}
-    void ShowTrainingMode(const std::string&) override {}
-    void ShowCurrentCount(const std::string&) override {}
-    void SetTrainingModeAlert(bool) override {}
-    void ShowHandTotal(const std::string&) override {}
-    void SetHandTotalVisible(bool) override {}
-    void SetTextColor(DisplayArea, std::uint32_t) override {}
-    void SetCutCardVisible(bool) override {}
-    void ShowDeckStatus(int, const std::string&) override {}
-    int DeckStatusBarWidth() const override { return 100; }
-    void SetShufflePointMarker(int) override {}
-    void SetShufflePointMarkerVisible(bool) override {}
-    void SetSideBetAreaVisible(SideBetArea, bool) override {}
-    void BringSideBetAreaToFront(SideBetArea) override {}
-    void ClearFelt() override {}
-    void ClearChipArea() override {}
-    void Repaint() override {}
-};
 
 class NullImages : public CardImages {
 public:
@@ -162,7 +137,7 @@ void BM_RandomRounds(benchmark::State& state) {
     CardCount counting;
     NullImages images;
     NullEffects effects;
-    NullView view;
+    bench::NullTableView view;
     FastRandom random;
     SettingsShoeOptions options(settings);
     TableCardsContext cards(options, counting, images, effects, view, random);

@@ -29,37 +29,13 @@
 #include "training/TrainingContext.h"
 #include "training/frmCardCounting.h"
 #include "training/frmStrategy.h"
+#include "shell/NoGuide.h"
+#include "NullTableView.h"
 
 namespace {
 
 using namespace fw;
 namespace fs = std::filesystem;
-
-class NullView : public TableView {
-public:
-    void ShowStatus(const std::string&) override {}
-    void ShowWins(const std::string&) override {}
-    void ShowCurrentBalance(const std::string&) override {}
-    void ShowBet(const std::string&) override {}
-    void ShowGambler(const std::string&) override {}
-    void ShowDecks(const std::string&) override {}
-    void ShowTrainingMode(const std::string&) override {}
-    void ShowCurrentCount(const std::string&) override {}
-    void SetTrainingModeAlert(bool) override {}
-    void ShowHandTotal(const std::string&) override {}
-    void SetHandTotalVisible(bool) override {}
-    void SetTextColor(DisplayArea, std::uint32_t) override {}
-    void SetCutCardVisible(bool) override {}
-    void ShowDeckStatus(int, const std::string&) override {}
-    int DeckStatusBarWidth() const override { return 100; }
-    void SetShufflePointMarker(int) override {}
-    void SetShufflePointMarkerVisible(bool) override {}
-    void SetSideBetAreaVisible(SideBetArea, bool) override {}
-    void BringSideBetAreaToFront(SideBetArea) override {}
-    void ClearFelt() override {}
-    void ClearChipArea() override {}
-    void Repaint() override {}
-};
 
 class NullPrompts : public Prompts {
 public:
@@ -133,10 +109,11 @@ int main(int argc, char** argv) {
     settings.CountingSystem = systemFile.string();
     CIniManager mainSettings = FileAt(appFolder / "Data" / "MRV.DAT");
     CIniManager optionsFile = FileAt(appFolder / "Data" / "Bench.OPT");
-    NullView view;
+    bench::NullTableView view;
     NullPrompts prompts;
     StoredPath paths(appFolder);
-    TrainingContext context{settings, mainSettings, optionsFile, view, prompts, paths};
+    NoGuide guide;
+    TrainingContext context{settings, mainSettings, optionsFile, view, prompts, paths, guide};
     CardCount counting;
 
     const double strategyWindowMs = MedianMs(30, [&] {
