@@ -81,7 +81,7 @@ void InsuranceDesk::Lose() {
         table_.PlayEffect(SoundEffect::Chips);
         table_.Bet().DrawInsuranceChips();
         table_.State().InsuranceBet = 0;
-        table_.UpdateStatus("Lost Insurance.");
+        table_.UpdateStatus(kLostInsuranceStatus);
     });
 }
 

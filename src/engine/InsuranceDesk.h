@@ -4,6 +4,9 @@ namespace fw {
 
 class RoundTable;
 
+// The status a lost insurance bet leaves on the table.
+inline constexpr const char* kLostInsuranceStatus = "Lost Insurance.";
+
 // The insurance bet: offered when the dealer shows an ace, won when the dealer has a
 // blackjack. An insurance bet is settled once: every later request to settle it in
 // the same round changes nothing.

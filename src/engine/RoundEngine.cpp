@@ -101,6 +101,7 @@ void RoundEngine::NewGame() {
         table_.Stacks().Redraw();
         UpdateStatus("Bets Please...");
         ResetFelt();
+        ClearHandTotals();
         UpdateWins();
         context_.Count.UpdateCurrentCount(std::to_string(context_.Cards.Counting.StartCount));
         Greet();
@@ -166,6 +167,11 @@ bool RoundEngine::BringMoneyToTable() {
     return true;
 }
 
+void RoundEngine::ClearHandTotals() {
+    context_.View().SetHandTotalVisible(false);
+    context_.View().ShowHandTotal("");
+}
+
 void RoundEngine::Greet() {
     std::string text;
     if (context_.Account.HasPlayer() && gamblerName_ != "None")
@@ -220,9 +226,10 @@ void RoundEngine::EndRound(bool keepBet) {
         RemoveBetPlayed();
         return;
     }
-    // The chips left on the circle, winnings included, are the next round's bet.
+    // The chips left on the circle, winnings included, are the next round's bet, and the
+    // bet label says so even when the bet was already set to them (a surrendered half).
     const std::int32_t onCircle = table_.Bet().BetChips().TotalValue();
-    if (state_.ChipsOnCircle && onCircle > 0 && onCircle != state_.CurrentBet) {
+    if (state_.ChipsOnCircle && onCircle > 0) {
         state_.CurrentBet = onCircle;
         UpdateBetLabel(onCircle);
     }
@@ -402,8 +409,7 @@ void RoundEngine::SettleSuperSevensAtDeal() {
 void RoundEngine::PlayerNatural(bool peeked) {
     const TableSettings& settings = context_.Settings();
     UpdateStatus("BlackJack!");
-    if (const char* animation = NaturalAnimation(settings.AgentChar))
-        context_.Messages.ShowMessage("Player has BlackJack!", animation);
+    AnnounceNatural();
     context_.Account.UpdatePlayerStats(kStatsBlackJack, false);
     if (settings.PlayerBlackJackAutoWin == 1 || !state_.DealerBlackjack) {
         UpdateStatus("Player Wins");
@@ -425,6 +431,14 @@ void RoundEngine::PlayerNatural(bool peeked) {
     state_.BetCommitted = false;
     // The pushed bet stays on the circle as the next round's bet.
     EndRound(true);
+}
+
+// Only a character announces the natural: with none chosen, or none that could be
+// loaded, no box interrupts the round to say what the status already shows.
+void RoundEngine::AnnounceNatural() {
+    const char* animation = NaturalAnimation(context_.Settings().AgentChar);
+    if (!animation || !context_.Character.CurrentCharacter()) return;
+    context_.Messages.ShowMessage("Player has BlackJack!", animation);
 }
 
 void RoundEngine::InsuredDealerBlackjack() {
@@ -501,6 +515,7 @@ void RoundEngine::HitCurrentHand() {
         if (!state_.EngineDeal) context_.Messages.ShowMessage(checks.DrawToSplitAceMessage());
         return;
     }
+    ResumePlayingStatus();
     const cCard& last = *(hand->end() - 1);
     const std::int32_t x = last.CurX + kCardStep, y = last.CurY + kCardStep;
     table_.DealCard(*hand, x, y, 1);
@@ -518,6 +533,10 @@ void RoundEngine::HitCurrentHand() {
         MoveOn(false);
     }
     UpdateWins();
+}
+
+void RoundEngine::ResumePlayingStatus() {
+    if (table_.Labels().Status() == kLostInsuranceStatus) UpdateStatus("Playing...");
 }
 
 void RoundEngine::SuperSevensThirdCard(const cHand& hand) {

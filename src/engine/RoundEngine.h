@@ -112,16 +112,21 @@ private:
     bool AbandonRoundOrReturnBet(bool skipPrompt);
     bool BringMoneyToTable();
     void Greet();
+    // Hides the hand-total label and empties it: no hand is on the felt until the next deal.
+    void ClearHandTotals();
     // Round start.
     void CheckShuffle();
     void DealOpeningCards();
     void SettleSuperSevensAtDeal();
     void PlayerNatural(bool peeked);
+    void AnnounceNatural();
     void InsuredDealerBlackjack();
 
     // The player's turn.
     bool PlayApproved(const char* play) override;
     void HitCurrentHand();
+    // The insurance outcome told at the deal gives way once the player plays on.
+    void ResumePlayingStatus();
     // A card the engine deals within the round (the next hand's second card).
     void HitInRound(bool engineDeal);
     void DealNextHandSecondCard() override;

@@ -9,7 +9,10 @@ namespace {
 constexpr std::size_t kGamblerLabelLength = 20;
 }
 
-void TableLabels::UpdateStatus(const std::string& text) { view_.ShowStatus(text); }
+void TableLabels::UpdateStatus(const std::string& text) {
+    status_ = text;
+    view_.ShowStatus(text);
+}
 
 void TableLabels::UpdateWins(std::int32_t wins, std::int32_t losses, std::int32_t pushes) {
     if (wins == wins_ && losses == losses_ && pushes == pushes_) return;

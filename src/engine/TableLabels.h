@@ -16,6 +16,8 @@ public:
     TableLabels(TableView& view, const Locale& locale) : view_(view), locale_(locale) {}
 
     void UpdateStatus(const std::string& text);
+    // The status last shown.
+    const std::string& Status() const { return status_; }
     // "wins - losses - pushes"
     void UpdateWins(std::int32_t wins, std::int32_t losses, std::int32_t pushes);
     void UpdateCurrentBalance(std::int32_t amount);
@@ -34,6 +36,7 @@ private:
     const Locale& locale_;
     std::int32_t wins_ = -1, losses_ = -1, pushes_ = -1;
     std::optional<std::int32_t> balance_;
+    std::string status_;
 };
 
 }  // namespace fw

@@ -9,6 +9,7 @@
 
 #include "core/Guarded.h"
 #include "widgets/BankLook.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/ShadowLabel.h"
 
 namespace fw {
@@ -19,7 +20,7 @@ constexpr int kHeight = 292;
 }  // namespace
 
 frmOpenDialog::frmOpenDialog(QWidget* parent, Prompts& prompts)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, DialogFrame::Flags()),
       prompts_(prompts) {
     setObjectName("frmOpenDialog");
     setFixedSize(kWidth, kHeight);

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "shell/DisplayText.h"
+#include "widgets/DialogFrame.h"
 
 namespace fw {
 
@@ -25,14 +26,15 @@ void QtMessageBoxes::SetOwner(QWidget* owner) { owner_ = owner; }
 
 bool QtMessageBoxes::AskYesNo(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::Question, DisplayText(title), DisplayText(text), QMessageBox::Yes | QMessageBox::No,
-                    owner_);
+                    owner_, DialogFrame::Flags());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
 void QtMessageBoxes::Inform(const std::string& text, const std::string& title, PromptIcon icon) {
-    QMessageBox box(BoxIcon(icon), DisplayText(title), DisplayText(text), QMessageBox::Ok, owner_);
+    QMessageBox box(BoxIcon(icon), DisplayText(title), DisplayText(text), QMessageBox::Ok, owner_,
+                    DialogFrame::Flags());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -7,6 +7,7 @@
 
 #include "shell/MessageBoxes.h"
 #include "shell/ProductInfo.h"
+#include "widgets/DialogFrame.h"
 
 namespace fw {
 
@@ -45,7 +46,7 @@ QLabel* PlacedLabel(QWidget* owner, const char* name, const QString& text, QRect
 
 frmAbout::frmAbout(const std::string& appTitle, MessageBoxes& boxes,
                    std::function<std::optional<std::string>()> systemInformation, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, DialogFrame::Flags()),
       boxes_(boxes),
       systemInformation_(std::move(systemInformation)) {
     setObjectName("frmAbout");

@@ -8,12 +8,13 @@
 
 #include "shell/CharacterGuide.h"
 #include "shell/CharacterRoster.h"
+#include "widgets/DialogFrame.h"
 
 namespace fw {
 
 frmAgentSelect::frmAgentSelect(const std::string& appTitle, std::int16_t agentChar, CharacterGuide& guide,
                                Prompts& messages, std::function<void()> saveChoice, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(owner, DialogFrame::Flags(DialogFrame::CloseBox::Hidden)),
       guide_(guide),
       messages_(messages),
       saveChoice_(std::move(saveChoice)) {

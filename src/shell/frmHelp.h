@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <filesystem>
 
+class QKeyEvent;
 class QTextBrowser;
 
 namespace fw {
@@ -15,6 +16,10 @@ public:
 
     // Opens the contents page and brings the window forward.
     void ShowContents();
+
+protected:
+    // Esc closes the window, as it does every dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QTextBrowser* browser_;

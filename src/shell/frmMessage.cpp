@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "shell/ProductInfo.h"
+#include "widgets/DialogFrame.h"
 
 namespace fw {
 
@@ -88,8 +89,7 @@ QPixmap MessagePicture(const QSize& size) {
 }  // namespace
 
 frmMessage::frmMessage(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(owner, DialogFrame::Flags()) {
     setWindowTitle(QString::fromStdString(ProductName()));
     setFixedSize(kBoxSize);
     setModal(true);

@@ -7,6 +7,7 @@
 
 #include "core/Character.h"
 #include "widgets/BankLook.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/HelpImage.h"
 #include "settings/frmOpenDialog.h"
 #include "widgets/ShadowLabel.h"
@@ -58,7 +59,7 @@ QLabel* ValueBox(QWidget* owner, const QString& name, QRect geometry) {
 
 frmCardCounting::frmCardCounting(QWidget* parent, TrainingContext& context, CardCount& counting,
                                  std::function<void()> restampShoe)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, DialogFrame::Flags()),
       context_(context),
       editor_(context, counting, std::move(restampShoe)) {
     setObjectName("frmCardCounting");

@@ -13,6 +13,7 @@
 #include "core/CharacterHelp.h"
 #include "training/frmErrorLog.h"
 #include "widgets/BankLook.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/HelpImage.h"
 #include "widgets/ShadowLabel.h"
 
@@ -67,7 +68,7 @@ QLabel* MatrixCell(QWidget* owner, const QString& name, QRect geometry, bool dia
 
 frmDrills::frmDrills(QWidget* parent, DrillsContext& context, std::string appTitle,
                      std::function<std::string()> errorLogCost)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, DialogFrame::Flags()),
       context_(context),
       appTitle_(std::move(appTitle)),
       errorLogCost_(std::move(errorLogCost)) {

@@ -6,6 +6,7 @@
 
 #include "widgets/BankLook.h"
 #include "training/ErrorLog.h"
+#include "widgets/DialogFrame.h"
 
 namespace fw {
 
@@ -16,7 +17,7 @@ constexpr int kHeight = 307;
 }  // namespace
 
 frmErrorLog::frmErrorLog(QWidget* parent, ErrorLog& log, const std::string& appTitle, const std::string& costLine)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, DialogFrame::Flags()),
       log_(log) {
     setObjectName("frmErrorLog");
     setWindowTitle(QString::fromStdString(appTitle + " Error Log"));

@@ -11,6 +11,7 @@
 #include "table/DeckStatusBar.h"
 #include "core/CharacterHelp.h"
 #include "widgets/BankLook.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/HelpImage.h"
 #include "widgets/ShadowLabel.h"
 
@@ -39,7 +40,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 frmFlashCards::frmFlashCards(QWidget* parent, FlashCardsContext& context)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, DialogFrame::Flags()),
       context_(context) {
     setObjectName("frmFlashCards");
     setWindowTitle("Flash Cards");

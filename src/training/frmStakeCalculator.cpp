@@ -10,6 +10,7 @@
 #include "core/Prompts.h"
 #include "core/CharacterHelp.h"
 #include "widgets/BankLook.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/HelpImage.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/TextEntryFilter.h"
@@ -38,7 +39,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 frmStakeCalculator::frmStakeCalculator(QWidget* parent, Prompts& prompts, Guide& guide, const Locale& locale)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, DialogFrame::Flags()),
       prompts_(prompts),
       guide_(guide),
       locale_(locale) {

@@ -9,6 +9,7 @@
 #include "core/Character.h"
 #include "core/Guarded.h"
 #include "widgets/BankLook.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/HelpImage.h"
 #include "settings/frmOpenDialog.h"
 #include "widgets/ShadowLabel.h"
@@ -102,7 +103,7 @@ protected:
 }  // namespace
 
 frmStrategy::frmStrategy(QWidget* parent, TrainingContext& context, StrategyTable& table)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, DialogFrame::Flags()),
       context_(context),
       editor_(context, table) {
     setObjectName("frmStrategy");

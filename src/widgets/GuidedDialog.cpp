@@ -5,11 +5,12 @@
 #include "core/Character.h"
 #include "core/Guide.h"
 #include "core/CharacterHelp.h"
+#include "widgets/DialogFrame.h"
 
 namespace fw {
 
 GuidedDialog::GuidedDialog(QWidget* parent, Guide& guide)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, DialogFrame::Flags()),
       guide_(guide) {}
 
 bool GuidedDialog::CharacterBusy() const { return guide_.CharacterBusy(); }

@@ -243,7 +243,8 @@ TEST(SurrenderTest, GivesUpHalfTheBetRoundedToEven) {
     EXPECT_FALSE(table.state().HandInPlay);
     EXPECT_EQ(table.view.status, "Surrendered");
     EXPECT_EQ(table.TableBalance(), 93);
-    EXPECT_EQ(table.state().CurrentBet, 15) << "the bet label goes back to the last bet";
+    EXPECT_EQ(table.state().CurrentBet, 15) << "the bet goes back to the last bet";
+    EXPECT_EQ(table.view.bet, "Bet: $15");
     EXPECT_EQ(table.stats.Count(kStatsSurrender), 1);
     EXPECT_EQ(table.stats.Count(kStatsLoss), 1);
     EXPECT_EQ(table.images.draws.back().faceUp, 1) << "the hole card is turned";
@@ -257,11 +258,26 @@ TEST(SurrenderTest, WithLetItRideTheHalfIsTheNextBet) {
     Play(table, "R");
     EXPECT_EQ(table.OnCircle(), 8);
     EXPECT_EQ(table.state().CurrentBet, 8);
+    EXPECT_EQ(table.view.bet, "Bet: $8") << "the label shows what lies on the circle";
     EXPECT_EQ(table.TableBalance(), 85);
     table.Stack("T 9 7 8");
     table.engine->NewHand();
     EXPECT_TRUE(table.state().HandInPlay);
     EXPECT_EQ(table.Hand(1).Bet(), 8);
+}
+
+TEST(SurrenderTest, WithLetItRideAfterAWinTheLabelFollowsTheHalf) {
+    EngineTable table;
+    table.settings.LetItRide = 1;
+    table.Start();
+    table.Deal(20, "T T 9 8");
+    Play(table, "S");
+    ASSERT_EQ(table.view.bet, "Bet: $40");
+    table.Stack("T T 6 7");
+    table.engine->DealToPlayer();
+    Play(table, "R");
+    EXPECT_EQ(table.OnCircle(), 20);
+    EXPECT_EQ(table.view.bet, "Bet: $20");
 }
 
 TEST(SixCardTest, SixCardsWinAtOnceAndTheDealerOnlyTurnsTheHoleCard) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/cDeck.h"
+#include "doubles/RecordingCharacter.h"
 #include "engine/EngineTable.h"
 
 namespace fw::test {
@@ -73,6 +74,23 @@ TEST(NewGameTest, AbandoningARoundAsksFirstAndLosesItsBets) {
     EXPECT_FALSE(table.state().HandInPlay);
     EXPECT_EQ(table.money.CurrentBalance, 990) << "the bet on the table is lost";
     EXPECT_EQ(table.TableBalance(), 100);
+}
+
+TEST(NewGameTest, AnAbandonedRoundLeavesNoHandTotalsBehind) {
+    EngineTable table;
+    table.Start();
+    table.Deal(10, "4 A 3 8");
+    ASSERT_EQ(table.view.handTotal, "Player: 7 vs Dealer: 1");
+    ASSERT_TRUE(table.view.handTotalVisible);
+    table.engine->NewGame();
+    EXPECT_FALSE(table.state().HandInPlay);
+    EXPECT_FALSE(table.view.handTotalVisible);
+    EXPECT_EQ(table.view.handTotal, "");
+    EXPECT_EQ(table.view.status, "Bets Please...");
+
+    table.Deal(10, "T 9 7 8");
+    EXPECT_TRUE(table.view.handTotalVisible) << "the next deal shows them again";
+    EXPECT_EQ(table.view.handTotal, "Player: 17 vs Dealer: 9");
 }
 
 TEST(NewGameTest, TheBankWindowAndToursAbandonWithoutAsking) {
@@ -220,6 +238,8 @@ TEST_P(DealTest, SettlesNaturalsPeeksAndInsurance) {
     table.settings.DealerPeeks = static_cast<std::int16_t>(row.peekRule);
     table.settings.PlayerBlackJackAutoWin = static_cast<std::int16_t>(row.autoWin);
     table.settings.AgentChar = 1;
+    RecordingCharacter character;
+    table.guide.character = &character;
     table.Start();
     table.prompts.answers.assign(row.answers.begin(), row.answers.end());
     table.Deal(10, row.shoe);
@@ -264,6 +284,70 @@ INSTANTIATE_TEST_SUITE_P(
         DealRow{"InsuranceBesideAPaidNaturalIsSettled", 0, 0, {true, true}, "A A K 8", "", "Lost Insurance.", 110,
                 false, 0, 1, 1, 0, 0, "Dealer does not have BlackJack."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Only a character announces the player's natural; the status tells it in every case.
+struct NaturalAnnouncementRow {
+    const char* name;
+    std::int16_t agentChar;
+    bool characterLoaded;
+    const char* animation;  // nullptr: nothing is said
+};
+
+class NaturalAnnouncementTest : public ::testing::TestWithParam<NaturalAnnouncementRow> {};
+
+TEST_P(NaturalAnnouncementTest, OnlyACharacterSaysIt) {
+    const NaturalAnnouncementRow& row = GetParam();
+    EngineTable table;
+    table.settings.AgentChar = row.agentChar;
+    RecordingCharacter character;
+    if (row.characterLoaded) table.guide.character = &character;
+    table.Start();
+    table.Deal(10, "A 9 K 7");
+    EXPECT_EQ(table.view.status, "Player Wins");
+    EXPECT_EQ(table.stats.Count(kStatsBlackJack), 1);
+    const auto said = std::find_if(table.prompts.said.begin(), table.prompts.said.end(),
+                                   [](const auto& s) { return s.text == "Player has BlackJack!"; });
+    if (!row.animation) {
+        EXPECT_EQ(said, table.prompts.said.end());
+        return;
+    }
+    ASSERT_NE(said, table.prompts.said.end());
+    EXPECT_EQ(said->extra, row.animation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NaturalAnnouncementTest,
+    ::testing::Values(NaturalAnnouncementRow{"TextBoxChosen", 0, true, nullptr},
+                      NaturalAnnouncementRow{"ChosenCharacterNotLoaded", 1, false, nullptr},
+                      NaturalAnnouncementRow{"FirstCharacterAnnounces", 1, true, "Announce"},
+                      NaturalAnnouncementRow{"SecondCharacterCongratulates", 2, true, "Congratulate"},
+                      NaturalAnnouncementRow{"ThirdCharacterCongratulates", 3, true, "Congratulate"},
+                      NaturalAnnouncementRow{"FourthCharacterHasItsOwn", 4, true, "Congratulate_2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DealTest, ALostInsuranceStatusGivesWayWhenThePlayerHits) {
+    EngineTable table;
+    table.Start();
+    table.prompts.answers = {true, true};
+    table.Deal(10, "9 A 9 8");
+    ASSERT_EQ(table.view.status, "Lost Insurance.");
+    ASSERT_TRUE(table.state().HandInPlay);
+    table.Stack("2");
+    table.engine->DealToPlayer();
+    EXPECT_TRUE(table.state().HandInPlay);
+    EXPECT_EQ(table.view.status, "Playing...");
+}
+
+TEST(DealTest, AHitThatBustsAfterLostInsuranceShowsTheBust) {
+    EngineTable table;
+    table.Start();
+    table.prompts.answers = {true, true};
+    table.Deal(10, "9 A 9 8");
+    ASSERT_EQ(table.view.status, "Lost Insurance.");
+    table.Stack("K");
+    table.engine->DealToPlayer();
+    EXPECT_EQ(table.view.status, "Player Busts");
+}
 
 TEST(DealTest, APushedNaturalIsTheNextRoundsBetWithoutAskingAgain) {
     EngineTable table;

@@ -184,6 +184,42 @@ TEST(QtMessageBoxes, InformsWithTheIconOfItsKind) {
     EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
+// What the window manager is asked for: the owner's dialog, no minimise or maximise
+// button, and a size the player cannot change (some managers draw the buttons anyway,
+// but none offers to maximise a window of fixed size).
+void ExpectDialogFrame(const QWidget& box, const QWidget* owner) {
+    EXPECT_EQ(box.windowType(), Qt::Dialog);
+    EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(box.parentWidget(), owner);
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());
+}
+
+TEST(QtMessageBoxes, QuestionsAndInformationAreFixedDialogsOfTheirOwner) {
+    QWidget owner;
+    QtMessageBoxes boxes(&owner);
+    int checked = 0;
+    WhenOpen<QMessageBox>([&](QMessageBox& box) {
+        ExpectDialogFrame(box, &owner);
+        ++checked;
+        box.button(QMessageBox::No)->click();
+    });
+    boxes.AskYesNo("Quit?", "Attention");
+    WhenOpen<QMessageBox>([&](QMessageBox& box) {
+        ExpectDialogFrame(box, &owner);
+        ++checked;
+        box.button(QMessageBox::Ok)->click();
+    });
+    boxes.Inform("Gone.", "Attention", PromptIcon::Information);
+    EXPECT_EQ(checked, 2);
+}
+
+TEST(QtMessageWindow, TheMessageBoxIsAFixedDialogOfItsOwner) {
+    QWidget owner;
+    frmMessage box(&owner);
+    ExpectDialogFrame(box, &owner);
+}
+
 TEST(QtClipboard, PutsTheTextOnExactly) {
     QGuiApplication::clipboard()->setText("old");
     QtClipboard().SetText("Error # 5\r\nEmail: x\r\n\r\n");
