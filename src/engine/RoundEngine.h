@@ -111,6 +111,8 @@ private:
     // Game start.
     bool AbandonRoundOrReturnBet(bool skipPrompt);
     bool BringMoneyToTable();
+    // A damaged player file is told of once; the game goes on without the player.
+    void TellPlayerFileProblem();
     void Greet();
     // Round start.
     void CheckShuffle();
