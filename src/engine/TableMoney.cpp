@@ -25,11 +25,11 @@ void TableMoney::CreditBalances(std::int32_t amount) {
     const std::int32_t paid = amount > 0 ? CreditWithinLimit(highest, amount) : amount;
     money_.TableBalance += paid;
     money_.CurrentBalance += paid;
-    if (paid == amount) {
+    if (paid < amount) {
+        TellLimitReached(amount - paid);
+    } else if (amount > 0) {
         limitTold_ = false;
-        return;
     }
-    TellLimitReached(amount - paid);
 }
 
 void TableMoney::TellLimitReached(std::int32_t unpaid) {
