@@ -31,8 +31,8 @@ std::string PlayerFileContents::ProblemText(const std::string& player, const std
     if (Playable()) return {};
     return "The file of the player " + player + " is damaged, so the table plays without a player and " +
            "the file is left as it is." + kCrLf + kCrLf + StateText(path) + kCrLf + kCrLf +
-           "To repair it, open the Bank: Stakes sets a new balance and stake and keeps every statistic " +
-           "that can be read; Reset starts the player afresh.";
+           "To repair it, choose " + player + " under File, Bank & Players: Stakes sets a new balance and " +
+           "stake and keeps every statistic that can be read; Reset Player starts the player afresh.";
 }
 
 PlayerStats PlayerFileContents::RepairedStats(std::int32_t balance, std::int32_t stake) const {

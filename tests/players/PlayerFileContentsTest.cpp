@@ -99,8 +99,8 @@ TEST(PlayerFileProblemText, NamesThePlayerTheFileAndEveryDamagedKey) {
               "\r\nCurrentBalance=-2147483639  (below 0)"
               "\r\nBalanceHigh=2147483600  (above the bank's limit of $1,000,000)"
               "\r\nBalanceLow=-2147483639  (below 0)"
-              "\r\n\r\nTo repair it, open the Bank: Stakes sets a new balance and stake and keeps every statistic that "
-              "can be read; Reset starts the player afresh.");
+              "\r\n\r\nTo repair it, choose Ann under File, Bank & Players: Stakes sets a new balance and stake and "
+              "keeps every statistic that can be read; Reset Player starts the player afresh.");
 
     const PlayerOnDisk empty(Fixture("empty.GAM"));
     EXPECT_NE(empty.File().Inspect().ProblemText("Ann", "Ann.GAM").find("\r\n\r\nAnn.GAM is empty.\r\n"),
