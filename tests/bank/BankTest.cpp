@@ -370,6 +370,21 @@ TEST_F(BankTest, StakesGiveAnEmptiedFileItsWholeRecord) {
     EXPECT_EQ(Key("Ann.GAM", "Hands"), "0");
 }
 
+TEST_F(BankTest, ResetPlayerStartsADamagedFileAfreshWhenThePlayerAsks) {
+    WritePlayers("Ann=Ann\r\n", "Ann");
+    WritePlayer("Ann", "Wins=4\r\nCurrentBalance=-2147483639\r\nBalanceLow=-2147483639\r\n");
+    BindCurrent("Ann");
+    Bank bank(context);
+    bank.Load();
+    prompts.answers = {true};
+    bank.ResetSelected();
+    EXPECT_EQ(Key("Ann.GAM", "CurrentBalance"), "1000");
+    EXPECT_EQ(Key("Ann.GAM", "BalanceLow"), "1000");
+    EXPECT_EQ(Key("Ann.GAM", "Wins"), "0");
+    EXPECT_TRUE(bank.QueryClose().newGame);
+    EXPECT_TRUE(errors.reports.empty());
+}
+
 TEST_F(BankTest, NewStakesKeepWithinTheMoneyLimit) {
     WritePlayers("Ann=Ann\r\n", "Ann");
     WritePlayer("Ann", "CurrentBalance=0\r\n");
