@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/MoneyLimit.h"
-
 #include "core/PlayerAccount.h"
 #include "core/PlayerMoney.h"
 #include "core/Prompts.h"

@@ -7,13 +7,13 @@
 #include "core/Convert.h"
 #include "core/Guarded.h"
 #include "core/MoneyLimit.h"
-#include "settings/GamblerSections.h"
 #include "players/PlayerFile.h"
 #include "players/PlayerFileContents.h"
 #include "settings/FileHelpers.h"
+#include "settings/FileOperations.h"
+#include "settings/GamblerSections.h"
 #include "settings/PlayerFilePath.h"
 #include "settings/PlayerNameRules.h"
-#include "settings/FileOperations.h"
 
 namespace fs = std::filesystem;
 
@@ -136,11 +136,11 @@ void Bank::ChangeStakes(std::int32_t balance, std::int32_t stake) {
         const std::int32_t newStake = std::clamp(stake, 0, newBalance);
         const PlayerFile file(*context_.gamblerFile);
         const PlayerFileContents contents = file.Inspect();
-        const bool written =
-            contents.Playable()
-                ? context_.gamblerFile->SaveSettings(kGamblerSection, {{"CurrentStake", std::to_string(newStake)},
-                                                                       {"CurrentBalance", std::to_string(newBalance)}})
-                : file.Repair(contents, SelectedName(), newBalance, newStake);
+        const bool written = contents.Playable()
+                                 ? context_.gamblerFile->SaveSettings(
+                                       kGamblerSection, {{"CurrentStake", std::to_string(newStake)},
+                                                         {"CurrentBalance", std::to_string(newBalance)}})
+                                 : file.Repair(contents, SelectedName(), newBalance, newStake);
         if (!written) return;
         fileRepaired_ = fileRepaired_ || !contents.Playable();
         context_.money.CurrentBalance = newBalance;
@@ -215,7 +215,8 @@ BankClosing Bank::QueryClose() {
 
         const PlayerFile file(*context_.gamblerFile);
         if (file.Inspect().Playable()) context_.money.CurrentStake = file.CurrentStake(kResetStake);
-        const bool unchanged = !statsReset_ && !fileRepaired_ && samePlayer && context_.money.CurrentStake == stakeAtOpening_ &&
+        const bool unchanged = !statsReset_ && !fileRepaired_ && samePlayer &&
+                               context_.money.CurrentStake == stakeAtOpening_ &&
                                context_.money.TableBalance == tableBalanceAtOpening_;
         if (unchanged) return {};
         return {.close = true, .newGame = true, .skipFinishPrompt = skipFinishPrompt};

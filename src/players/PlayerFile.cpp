@@ -9,8 +9,8 @@
 #include "core/AppError.h"
 #include "core/Convert.h"
 #include "core/MoneyLimit.h"
-#include "settings/GamblerSections.h"
 #include "settings/CIniManager.h"
+#include "settings/GamblerSections.h"
 #include "settings/SectionReader.h"
 
 namespace fw {
@@ -58,7 +58,8 @@ std::optional<std::string> ValueFault(const std::string& text, std::int32_t high
         return "too large";
     }
     if (value < 0) return "below 0";
-    if (value > highest) return highest == kMaxBalance ? "above the bank's limit of " + MaxBalanceText() : "too large";
+    if (value > highest)
+        return highest == kMaxBalance ? "above the bank's limit of " + MaxBalanceText() : "too large";
     return std::nullopt;
 }
 
@@ -84,7 +85,8 @@ std::vector<IniEntry> StatsEntries(const PlayerStats& stats) {
 PlayerFileState PlayerFile::State() const {
     std::error_code ec;
     const std::filesystem::path path = file_.IniFile();
-    if (!std::filesystem::exists(path, ec)) return ec ? PlayerFileState::Unreadable : PlayerFileState::Missing;
+    if (!std::filesystem::exists(path, ec))
+        return ec ? PlayerFileState::Unreadable : PlayerFileState::Missing;
     try {
         if (file_.SectExist(kGamblerSection)) return PlayerFileState::Readable;
     } catch (const AppError& error) {
@@ -109,7 +111,8 @@ bool PlayerFile::Repair(const PlayerFileContents& contents, const std::string& n
                         std::int32_t stake) const {
     const PlayerStats repaired = contents.RepairedStats(balance, stake);
     if (contents.state != PlayerFileState::Readable) return WriteFresh(name, repaired);
-    std::vector<IniEntry> entries{{"CurrentStake", NumberText(stake)}, {"CurrentBalance", NumberText(balance)}};
+    std::vector<IniEntry> entries{{"CurrentStake", NumberText(stake)},
+                                  {"CurrentBalance", NumberText(balance)}};
     for (const auto& [key, field, highest] : kStatsKeys)
         if (contents.IsDamaged(key)) entries.emplace_back(key, NumberText(repaired.*field));
     return file_.SaveSettings(kGamblerSection, entries);

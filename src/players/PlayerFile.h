@@ -36,9 +36,9 @@ public:
     std::int32_t CurrentStake(std::int32_t defaultValue) const;
 
 private:
-    PlayerFileState State() const;
+  PlayerFileState State() const;
 
-    const CIniManager& file_;
+  const CIniManager& file_;
 };
 
 }  // namespace fw

@@ -11,7 +11,8 @@ constexpr const char* kCrLf = "\r\n";
 }  // namespace
 
 bool PlayerFileContents::IsDamaged(const std::string& key) const {
-    return std::any_of(damaged.begin(), damaged.end(), [&](const DamagedValue& bad) { return bad.key == key; });
+    return std::any_of(damaged.begin(), damaged.end(),
+                       [&](const DamagedValue& bad) { return bad.key == key; });
 }
 
 std::string PlayerFileContents::StateText(const std::string& file) const {
@@ -23,7 +24,8 @@ std::string PlayerFileContents::StateText(const std::string& file) const {
         case PlayerFileState::Readable: break;
     }
     std::string text = "These values in " + file + " cannot be used:" + kCrLf;
-    for (const DamagedValue& bad : damaged) text += std::string(kCrLf) + bad.key + "=" + bad.value + "  (" + bad.reason + ")";
+    for (const DamagedValue& bad : damaged)
+        text += std::string(kCrLf) + bad.key + "=" + bad.value + "  (" + bad.reason + ")";
     return text;
 }
 
@@ -40,8 +42,10 @@ PlayerStats PlayerFileContents::RepairedStats(std::int32_t balance, std::int32_t
     repaired.CurrentBalance = balance;
     repaired.CurrentStake = stake;
     const bool wholeRecordLost = state != PlayerFileState::Readable;
-    if (wholeRecordLost || IsDamaged("BalanceHigh")) repaired.BalanceHigh = std::max(balance, repaired.BalanceLow);
-    if (wholeRecordLost || IsDamaged("BalanceLow")) repaired.BalanceLow = std::min(balance, repaired.BalanceHigh);
+    if (wholeRecordLost || IsDamaged("BalanceHigh"))
+        repaired.BalanceHigh = std::max(balance, repaired.BalanceLow);
+    if (wholeRecordLost || IsDamaged("BalanceLow"))
+        repaired.BalanceLow = std::min(balance, repaired.BalanceHigh);
     if (wholeRecordLost || IsDamaged("Hands"))
         repaired.Hands = SaturatingAdd(SaturatingAdd(repaired.Wins, repaired.Losses), repaired.Pushes);
     return repaired;

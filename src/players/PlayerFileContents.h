@@ -21,7 +21,7 @@ enum class PlayerFileState { Readable, Missing, Unreadable, Empty, NoSection };
 // counts as 0 here) and what is wrong. A file with anything wrong is not played and not
 // written until the player repairs it in the bank, so nothing readable is lost.
 class PlayerFileContents {
-public:
+  public:
     PlayerFileState state = PlayerFileState::Readable;
     PlayerStats stats;
     std::vector<DamagedValue> damaged;
@@ -38,7 +38,7 @@ public:
     // results. Every readable value stays.
     PlayerStats RepairedStats(std::int32_t balance, std::int32_t stake) const;
 
-private:
+  private:
     std::string StateText(const std::string& file) const;
 };
 

@@ -1,11 +1,11 @@
 #include "shell/StartupSequence.h"
 
 #include "core/Guarded.h"
-#include "settings/CIniManager.h"
 #include "engine/RoundEngine.h"
+#include "players/PlayerFileAccount.h"
+#include "settings/CIniManager.h"
 #include "settings/DataFolderMove.h"
 #include "settings/SettingsLoader.h"
-#include "players/PlayerFileAccount.h"
 #include "shell/AppServices.h"
 #include "shell/MainMenu.h"
 #include "shell/ScreenSettings.h"

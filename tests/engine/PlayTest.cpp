@@ -337,8 +337,9 @@ TEST(MoneyLimitTest, AWinNearTheLimitPaysUpToItAndSaysSoOnce) {
     EXPECT_EQ(table.PlayerKey("BalanceHigh"), "1000000");
     int told = 0;
     for (const auto& said : table.prompts.said)
-        told += said.text == "Your balance has reached the bank's limit of $1,000,000, so $10 of this payout could "
-                             "not be paid.";
+        told += said.text ==
+                "Your balance has reached the bank's limit of $1,000,000, so $10 of this payout could "
+                "not be paid.";
     EXPECT_EQ(told, 1);
 
     // At the limit, the next win is not told of again.

@@ -69,7 +69,8 @@ TEST(NewGameTest, ADamagedPlayerFileIsToldOnceAndTheTablePlaysWithoutThePlayer) 
     EXPECT_EQ(table.prompts.said[0].kind, "inform");
     EXPECT_EQ(table.prompts.said[0].text, "The file of the player Ann is damaged");
     EXPECT_EQ(table.prompts.said[0].extra, "Attention");
-    for (const auto& said : table.prompts.said) EXPECT_NE(said.kind, "notice") << "not also told there is no player";
+    for (const auto& said : table.prompts.said)
+        EXPECT_NE(said.kind, "notice") << "not also told there is no player";
 
     table.prompts.said.clear();
     table.engine->NewGame();

@@ -93,14 +93,16 @@ TEST(PlayerFileInspect, KeepsTheIntactStatisticsOfADamagedFile) {
 TEST(PlayerFileProblemText, NamesThePlayerTheFileAndEveryDamagedKey) {
     const PlayerOnDisk player(Fixture("wrapped-balance.GAM"));
     const std::string text = player.File().Inspect().ProblemText("Ann", "/home/ann/Data/Ann.GAM");
-    EXPECT_EQ(text,
-              "The file of the player Ann is damaged, so the table plays without a player and the file is left as "
-              "it is.\r\n\r\nThese values in /home/ann/Data/Ann.GAM cannot be used:\r\n"
-              "\r\nCurrentBalance=-2147483639  (below 0)"
-              "\r\nBalanceHigh=2147483600  (above the bank's limit of $1,000,000)"
-              "\r\nBalanceLow=-2147483639  (below 0)"
-              "\r\n\r\nTo repair it, choose Ann under File, Bank & Players: Stakes sets a new balance and stake and "
-              "keeps every statistic that can be read; Reset Player starts the player afresh.");
+    EXPECT_EQ(
+        text,
+        "The file of the player Ann is damaged, so the table plays without a player and the file is left as "
+        "it is.\r\n\r\nThese values in /home/ann/Data/Ann.GAM cannot be used:\r\n"
+        "\r\nCurrentBalance=-2147483639  (below 0)"
+        "\r\nBalanceHigh=2147483600  (above the bank's limit of $1,000,000)"
+        "\r\nBalanceLow=-2147483639  (below 0)"
+        "\r\n\r\nTo repair it, choose Ann under File, Bank & Players: Stakes sets a new balance and stake "
+        "and "
+        "keeps every statistic that can be read; Reset Player starts the player afresh.");
 
     const PlayerOnDisk empty(Fixture("empty.GAM"));
     EXPECT_NE(empty.File().Inspect().ProblemText("Ann", "Ann.GAM").find("\r\n\r\nAnn.GAM is empty.\r\n"),

@@ -201,7 +201,8 @@ TEST(UpdatePlayerStats, DamagedPlayerFileIsLeftAsItWas) {
 
 TEST(UpdatePlayerStats, CountersAndTotalsStopAtTheirLimitInsteadOfWrapping) {
     StatsBench bench;
-    bench.Player("Ann", "[Gambler]\r\nName=Ann\r\nWins=2147483647\r\nPushes=5\r\nS7_WinAmount=2147483000\r\n");
+    bench.Player("Ann",
+                 "[Gambler]\r\nName=Ann\r\nWins=2147483647\r\nPushes=5\r\nS7_WinAmount=2147483000\r\n");
     bench.money = {800, 100, 100};
     bench.recorder.UpdatePlayerStats(kStatsWin, true);
     bench.recorder.SetSideBetStatAmount(1000);
@@ -246,8 +247,9 @@ TEST(UpdatePlayerStats, AFileRewrittenByTheBankIsTakenAsItNowIs) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
 
     // The player resets the statistics after the write that failed.
-    bench.app.Write("Data/Ann.GAM", "[Gambler]\r\nName=Ann\r\nCurrentBalance=1000\r\nBalanceHigh=1000\r\n"
-                                    "BalanceLow=1000\r\nCurrentStake=100\r\n");
+    bench.app.Write("Data/Ann.GAM",
+                    "[Gambler]\r\nName=Ann\r\nCurrentBalance=1000\r\nBalanceHigh=1000\r\n"
+                    "BalanceLow=1000\r\nCurrentStake=100\r\n");
     bench.money = {1000, 100, 100};
     bench.recorder.UpdatePlayerStats(kStatsLoss, false);
     const Stats stats = bench.Read();

@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedPlayerFile,
                                          "wrapped-balance.GAM"),
                          [](const auto& info) {
                              std::string name;
-                             for (char c : std::string(info.param)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             for (char c : std::string(info.param))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
 
