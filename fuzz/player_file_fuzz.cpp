@@ -1,11 +1,12 @@
-// A player file of any bytes: reading its statistics never fails, and statistics
-// written read back exactly, with the player's name left alone.
+// A player file of any bytes: inspecting it never fails, statistics written read back
+// exactly with the player's name left alone, and a repair leaves a playable file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "FuzzFolder.h"
 #include "players/PlayerFile.h"
+#include "players/PlayerFileContents.h"
 #include "players/PlayerStats.h"
 #include "settings/CIniManager.h"
 
@@ -23,6 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (...) {
         // A damaged value is reported by the caller; the file must still be writable.
     }
+    try {
+        (void)file.Inspect();
+    } catch (...) {
+        fuzz::Broken("inspecting a player file failed");
+    }
     const std::string name = file.Name("None");
     stats.Hands = 7;
     if (!file.WriteStats(stats)) fuzz::Broken("statistics could not be written");
@@ -35,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (again.Hands != stats.Hands || again.CurrentBalance != stats.CurrentBalance)
         fuzz::Broken("statistics read back differ from those written");
     if (file.Name("None") != name) fuzz::Broken("writing statistics changed the name");
+    const PlayerFileContents written = file.Inspect();
+    if (!written.Playable() && !file.Repair(written, "Ann", 500, 50)) fuzz::Broken("a repair could not be written");
+    if (!file.Inspect().Playable()) fuzz::Broken("a repaired file is still damaged");
     folder.CheckNothingWrittenOutside();
     return 0;
 }

@@ -26,8 +26,14 @@ class PlayerAccount {
 public:
     virtual ~PlayerAccount() = default;
 
-    // A current player with a file on disk.
+    // A current player with a file on disk that can be played.
     virtual bool HasPlayer() const = 0;
+    // A current player whose file cannot be played (damaged, emptied, gone): the table
+    // plays without a player and leaves the file alone until the bank repairs it.
+    virtual bool PlayerFileDamaged() const = 0;
+    // What is wrong with that file, as one message for the player: the text the first
+    // time this damage is met, empty after that and when nothing is wrong.
+    virtual std::string UntoldPlayerFileProblem() = 0;
     // The saved name, stake and bank balance; the fallback without a player or a value.
     virtual std::string PlayerName(const std::string& fallback) const = 0;
     virtual std::int32_t SavedStake(std::int32_t fallback) const = 0;

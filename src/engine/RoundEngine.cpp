@@ -156,7 +156,9 @@ bool RoundEngine::BringMoneyToTable() {
         money.TableBalance = stake;
         gamblerName_ = account.PlayerName("None");
     } else {
-        if (!context_.Character.TourActive() && context_.Settings().NoCurrentPlayer) {
+        if (account.PlayerFileDamaged()) {
+            TellPlayerFileProblem();
+        } else if (!context_.Character.TourActive() && context_.Settings().NoCurrentPlayer) {
             context_.Messages.ShowNotice(kNoCurrentPlayer, kNoCurrentPlayerNotice);
             context_.View().Repaint();
         }
@@ -170,6 +172,13 @@ bool RoundEngine::BringMoneyToTable() {
 void RoundEngine::ClearHandTotals() {
     context_.View().SetHandTotalVisible(false);
     context_.View().ShowHandTotal("");
+}
+
+void RoundEngine::TellPlayerFileProblem() {
+    const std::string problem = context_.Account.UntoldPlayerFileProblem();
+    if (problem.empty()) return;
+    context_.Messages.Inform(problem, "Attention", PromptIcon::Warning);
+    context_.View().Repaint();
 }
 
 void RoundEngine::Greet() {

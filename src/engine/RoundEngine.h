@@ -111,6 +111,8 @@ private:
     // Game start.
     bool AbandonRoundOrReturnBet(bool skipPrompt);
     bool BringMoneyToTable();
+    // A damaged player file is told of once; the game goes on without the player.
+    void TellPlayerFileProblem();
     void Greet();
     // Hides the hand-total label and empties it: no hand is on the felt until the next deal.
     void ClearHandTotals();

@@ -8,7 +8,7 @@ namespace fw {
 RoundTable::RoundTable(const RoundContext& context)
     : context_(context),
       labels_(context_.View(), context_.Texts),
-      money_(context_.Money, context_.Account, labels_),
+      money_(context_.Money, context_.Account, labels_, context_.Messages),
       stacks_(context_, labels_),
       bet_(context_, state_, labels_, money_, stacks_),
       sideBets_(context_, state_, labels_, money_, stacks_),

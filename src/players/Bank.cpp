@@ -1,16 +1,19 @@
 #include "players/Bank.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "core/Convert.h"
 #include "core/Guarded.h"
-#include "settings/GamblerSections.h"
+#include "core/MoneyLimit.h"
 #include "players/PlayerFile.h"
+#include "players/PlayerFileContents.h"
 #include "settings/FileHelpers.h"
+#include "settings/FileOperations.h"
+#include "settings/GamblerSections.h"
 #include "settings/PlayerFilePath.h"
 #include "settings/PlayerNameRules.h"
-#include "settings/FileOperations.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +38,7 @@ Bank::Bank(BankContext& context) : context_(context) {}
 void Bank::Load() {
     Guarded("frmBank.Form_Load", [&] {
         statsReset_ = false;
+        fileRepaired_ = false;
         betsReturned_ = false;
         stats_.Clear();
         names_.clear();
@@ -74,6 +78,7 @@ void Bank::Select(int index) {
         BindGamblerFile(name);
         context_.mainSettings.SaveSetting(kCurrentGamblerSection, kCurrentGamblerKey, name);
         GetPlayerStats();
+        TellDamage();
     });
 }
 
@@ -112,10 +117,12 @@ std::optional<StakesOffer> Bank::OfferStakes() const {
     if (selected_ < 0 || !HasCurrentPlayer()) return std::nullopt;
     return Guarded("frmBank.cmdStake", [&]() -> std::optional<StakesOffer> {
         const PlayerFile file(*context_.gamblerFile);
+        // A damaged balance reads as 0, so the player may enter a new one.
+        const PlayerStats saved = file.Inspect().stats;
         StakesOffer offer;
         offer.name = file.Name(SelectedName());
-        offer.balance = file.CurrentBalance(0);
-        offer.stake = std::min(file.CurrentStake(0), kMaxOfferedStake);
+        offer.balance = saved.CurrentBalance;
+        offer.stake = std::min(saved.CurrentStake, kMaxOfferedStake);
         offer.balanceEditable = offer.balance == 0;
         return offer;
     });
@@ -125,11 +132,20 @@ void Bank::ChangeStakes(std::int32_t balance, std::int32_t stake) {
     if (!HasCurrentPlayer()) return;
     Guarded("frmBank.cmdStake", [&] {
         ShowStakeDiagnostic(stake, balance);
-        const bool written = context_.gamblerFile->SaveSettings(
-            kGamblerSection, {{"CurrentStake", std::to_string(stake)}, {"CurrentBalance", std::to_string(balance)}});
+        const std::int32_t newBalance = std::clamp(balance, 0, kMaxBalance);
+        const std::int32_t newStake = std::clamp(stake, 0, newBalance);
+        const PlayerFile file(*context_.gamblerFile);
+        const PlayerFileContents contents = file.Inspect();
+        const bool written = contents.Playable()
+                                 ? context_.gamblerFile->SaveSettings(
+                                       kGamblerSection, {{"CurrentStake", std::to_string(newStake)},
+                                                         {"CurrentBalance", std::to_string(newBalance)}})
+                                 : file.Repair(contents, SelectedName(), newBalance, newStake);
         if (!written) return;
-        context_.money.CurrentBalance = balance;
-        context_.money.CurrentStake = stake;
+        fileRepaired_ = fileRepaired_ || !contents.Playable();
+        context_.money.CurrentBalance = newBalance;
+        context_.money.CurrentStake = newStake;
+        GetPlayerStats();
     });
 }
 
@@ -197,8 +213,10 @@ BankClosing Bank::QueryClose() {
             skipFinishPrompt = true;
         }
 
-        context_.money.CurrentStake = PlayerFile(*context_.gamblerFile).CurrentStake(kResetStake);
-        const bool unchanged = !statsReset_ && samePlayer && context_.money.CurrentStake == stakeAtOpening_ &&
+        const PlayerFile file(*context_.gamblerFile);
+        if (file.Inspect().Playable()) context_.money.CurrentStake = file.CurrentStake(kResetStake);
+        const bool unchanged = !statsReset_ && !fileRepaired_ && samePlayer &&
+                               context_.money.CurrentStake == stakeAtOpening_ &&
                                context_.money.TableBalance == tableBalanceAtOpening_;
         if (unchanged) return {};
         return {.close = true, .newGame = true, .skipFinishPrompt = skipFinishPrompt};
@@ -245,8 +263,16 @@ void Bank::GetPlayerStats() {
         stats_.Clear();
         if (!HasCurrentPlayer()) return;
         const PlayerFile file(*context_.gamblerFile);
-        stats_ = PlayerStatsTexts::FromStats(file.Name(""), file.ReadStats(), context_.locale);
+        stats_ = PlayerStatsTexts::FromStats(file.Name(""), file.Inspect().stats, context_.locale);
     });
+}
+
+// Told whenever a damaged player is selected, since the bank is where it is repaired.
+void Bank::TellDamage() const {
+    if (!HasCurrentPlayer()) return;
+    const PlayerFileContents contents = PlayerFile(*context_.gamblerFile).Inspect();
+    const std::string problem = contents.ProblemText(SelectedName(), context_.gamblerFile->IniFile());
+    if (!problem.empty()) context_.prompts.Inform(problem, kAttention, PromptIcon::Warning);
 }
 
 void Bank::ShowStakeDiagnostic(std::int32_t stake, std::int32_t balance) const {

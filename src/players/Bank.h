@@ -47,7 +47,9 @@ public:
     void AddPlayer(const GamblerOutcome& details);
     // What the stakes dialog starts with; nothing when no player is selected.
     std::optional<StakesOffer> OfferStakes() const;
-    // Saves accepted stakes to the player's file and to the money in play.
+    // Saves accepted stakes to the player's file and to the money in play, within the
+    // money limit. A damaged file is repaired: a sound value for each damaged one, every
+    // readable statistic kept.
     void ChangeStakes(std::int32_t balance, std::int32_t stake);
     // After the player dialog closes, whatever it answered.
     void ShowPlayerStats();
@@ -70,6 +72,7 @@ private:
     // changes or rewrites the player file.
     void ReturnTableBets();
     void GetPlayerStats();
+    void TellDamage() const;
     void ShowStakeDiagnostic(std::int32_t stake, std::int32_t balance) const;
     void DeleteFileOf(const std::string& name) const;
     int IndexOf(const std::string& name) const;
@@ -82,6 +85,7 @@ private:
     std::int32_t stakeAtOpening_ = 0;
     std::int32_t tableBalanceAtOpening_ = 0;
     bool statsReset_ = false;
+    bool fileRepaired_ = false;  // Stakes repaired a damaged file: the player can play again
     bool betsReturned_ = false;  // the table's bets went back to the player at the table
 };
 

@@ -1,8 +1,11 @@
 #include "players/GamblerEntry.h"
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "core/Convert.h"
+#include "core/MoneyLimit.h"
 #include "settings/PlayerNameRules.h"
 
 namespace fw {
@@ -36,7 +39,10 @@ std::string NameRefusal(TypedNameFault fault) {
 
 std::int32_t GamblerEntry::BoxNumber(const std::string& text) {
     const std::string number = LeadingNumberText(text);
-    return number.empty() ? 0 : ToInt32(ToDouble(number));
+    if (number.empty()) return 0;
+    // A number past the 32-bit range is as far beyond every limit as the range's end.
+    using Limits = std::numeric_limits<std::int32_t>;
+    return ToInt32(std::clamp(ToDouble(number), double(Limits::min()), double(Limits::max())));
 }
 
 GamblerOutcome GamblerEntry::CheckOK(GamblerMode mode, const GamblerBoxes& boxes, const PlayerExists& playerExists,
@@ -72,12 +78,13 @@ GamblerOutcome GamblerEntry::CheckOK(GamblerMode mode, const GamblerBoxes& boxes
     if (out.stake <= 0) return refuse("Your stake has to be greater than 0.", GamblerBox::Stake);
     if (out.balance <= 0) return refuse("Your Balance has to be greater than 0.", GamblerBox::Balance);
 
-    if (mode == GamblerMode::NewPlayer && out.balance > kMaxStartingBalance) {
-        prompts.Inform(std::string("Your Starting Balance can't be greater than $1,000,000.") + kCrLf +
-                           "It was changed to $1,000,000",
+    if (out.balance > kMaxBalance) {
+        const std::string which = mode == GamblerMode::NewPlayer ? "Starting Balance" : "Balance";
+        prompts.Inform("Your " + which + " can't be greater than " + MaxBalanceText() + "." + kCrLf +
+                           "It was changed to " + MaxBalanceText(),
                        kTitle, PromptIcon::Information);
-        out.balance = kMaxStartingBalance;
-        out.balanceBox = std::to_string(kMaxStartingBalance);
+        out.balance = kMaxBalance;
+        out.balanceBox = std::to_string(kMaxBalance);
     }
     if (out.stake > kMaxStake) {
         prompts.Inform(std::string("Your stake can't be greater than $10,000.") + kCrLf + "It was changed to $10,000",

@@ -38,7 +38,6 @@ class GamblerEntry {
 public:
     using PlayerExists = std::function<bool(const std::string& name)>;
 
-    static constexpr std::int32_t kMaxStartingBalance = 1000000;
     static constexpr std::int32_t kMaxStake = 10000;
 
     static GamblerOutcome CheckOK(GamblerMode mode, const GamblerBoxes& boxes, const PlayerExists& playerExists,

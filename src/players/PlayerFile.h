@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "players/PlayerFileContents.h"
 #include "players/PlayerStats.h"
 
 namespace fw {
@@ -17,6 +18,13 @@ public:
 
     // Every key but Name, each 0 when missing, rounded to a whole number.
     PlayerStats ReadStats() const;
+    // The same without throwing: what can be read, and what is missing or damaged (a
+    // value that is no number, beyond 32 bits, below 0, or a balance above the limit).
+    PlayerFileContents Inspect() const;
+    // Writes a new balance and stake and a sound value for each damaged one, leaving
+    // every readable value as it is; a file without its section is written whole.
+    bool Repair(const PlayerFileContents& contents, const std::string& name, std::int32_t balance,
+                std::int32_t stake) const;
     // Writes every key but Name, in the file's usual order, in one write.
     // Both answer whether the file now holds the values.
     bool WriteStats(const PlayerStats& stats) const;
@@ -28,7 +36,9 @@ public:
     std::int32_t CurrentStake(std::int32_t defaultValue) const;
 
 private:
-    const CIniManager& file_;
+  PlayerFileState State() const;
+
+  const CIniManager& file_;
 };
 
 }  // namespace fw

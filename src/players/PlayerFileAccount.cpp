@@ -1,5 +1,7 @@
 #include "players/PlayerFileAccount.h"
 
+#include <filesystem>
+
 #include "players/PlayerFile.h"
 #include "players/PlayerStatsRecorder.h"
 #include "settings/CIniManager.h"
@@ -12,7 +14,26 @@ const CIniManager* PlayerFileAccount::CurrentFile() const {
     return gambler && !gambler->IniFile().empty() ? &*gambler : nullptr;
 }
 
-bool PlayerFileAccount::HasPlayer() const { return CurrentFile() != nullptr; }
+bool PlayerFileAccount::HasPlayer() const {
+    const CIniManager* file = CurrentFile();
+    return file && PlayerFile(*file).Inspect().Playable();
+}
+
+bool PlayerFileAccount::PlayerFileDamaged() const {
+    const CIniManager* file = CurrentFile();
+    return file && !PlayerFile(*file).Inspect().Playable();
+}
+
+std::string PlayerFileAccount::UntoldPlayerFileProblem() {
+    const CIniManager* file = CurrentFile();
+    const std::string problem =
+        file ? PlayerFile(*file).Inspect().ProblemText(std::filesystem::path(file->IniFile()).stem().string(),
+                                                       file->IniFile())
+             : std::string();
+    if (problem == toldProblem_) return {};
+    toldProblem_ = problem;
+    return problem;
+}
 
 std::string PlayerFileAccount::PlayerName(const std::string& fallback) const {
     const CIniManager* file = CurrentFile();

@@ -23,6 +23,8 @@ struct PlayerStats {
     std::int32_t OULosses = 0;
     std::int32_t OU_WinAmount = 0;
     std::int32_t OU_LossAmount = 0;
+
+    bool operator==(const PlayerStats&) const = default;
 };
 
 }  // namespace fw

@@ -1,13 +1,12 @@
 #include "players/PlayerStatsRecorder.h"
 
-#include <limits>
-
-#include "core/AppError.h"
 #include "core/Guarded.h"
+#include "core/MoneyLimit.h"
+#include "core/PlayerMoney.h"
 #include "core/Prompts.h"
 #include "core/Sounds.h"
 #include "players/PlayerFile.h"
-#include "core/PlayerMoney.h"
+#include "players/PlayerFileContents.h"
 #include "players/PlayerStats.h"
 #include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"
@@ -18,14 +17,8 @@ namespace {
 
 constexpr std::int16_t kChecked = 1;
 
-// Statistics are 32-bit in the file; a sum beyond that is an overflow, not a wrap.
-std::int32_t Sum(std::int32_t a, std::int32_t b) {
-    std::int32_t result = 0;
-    if (__builtin_add_overflow(a, b, &result)) throw AppError(kOverflow);
-    return result;
-}
-
-void Count(std::int32_t& counter) { counter = Sum(counter, 1); }
+// Statistics are 32-bit in the file; a counter that reaches the top stays there.
+void Count(std::int32_t& counter) { counter = SaturatingAdd(counter, 1); }
 
 }  // namespace
 
@@ -49,7 +42,14 @@ void PlayerStatsRecorder::UpdatePlayerStats(std::int16_t event, bool handAdded) 
             return;
         }
         const PlayerFile playerFile(*file);
-        PlayerStats stats = playerFile.ReadStats();
+        const PlayerFileContents onDisk = playerFile.Inspect();
+        // A damaged file waits for the player to repair it in the bank: writing the
+        // record over it would lose what can still be read.
+        if (!onDisk.Playable()) {
+            PlayWinLoseSound(event);
+            return;
+        }
+        PlayerStats stats = StartingPoint(file->IniFile(), onDisk.stats);
         if (handAdded) Count(stats.Hands);
         ApplyEvent(stats, event);
         PlayWinLoseSound(event);
@@ -59,12 +59,18 @@ void PlayerStatsRecorder::UpdatePlayerStats(std::int16_t event, bool handAdded) 
         if (stats.CurrentBalance > stats.BalanceHigh) stats.BalanceHigh = stats.CurrentBalance;
         if (stats.CurrentBalance < stats.BalanceLow) stats.BalanceLow = stats.CurrentBalance;
         // Blackjacks and surrenders are already counted as wins, losses or pushes.
-        stats.Hands = Sum(Sum(stats.Wins, stats.Losses), stats.Pushes);
+        stats.Hands = SaturatingAdd(SaturatingAdd(stats.Wins, stats.Losses), stats.Pushes);
 
         ShowZeroStakeDiagnostic(stats);
-        playerFile.WriteStats(stats);
+        const bool written = playerFile.WriteStats(stats);
+        held_ = HeldStats{file->IniFile(), stats, written ? stats : onDisk.stats};
         sideBetStatAmount_ = 0;
     });
+}
+
+PlayerStats PlayerStatsRecorder::StartingPoint(const std::string& path, const PlayerStats& onDisk) const {
+    const bool fileAsLeft = held_ && held_->path == path && held_->onDisk == onDisk;
+    return fileAsLeft ? held_->stats : onDisk;
 }
 
 void PlayerStatsRecorder::PlayWinLoseSound(std::int16_t event) {
@@ -82,19 +88,19 @@ void PlayerStatsRecorder::ApplyEvent(PlayerStats& stats, std::int16_t event) con
         case kStatsSurrender: Count(stats.Surrenders); break;
         case kStatsOverUnderWin:
             Count(stats.OUWins);
-            stats.OU_WinAmount = Sum(stats.OU_WinAmount, sideBetStatAmount_);
+            stats.OU_WinAmount = SaturatingAdd(stats.OU_WinAmount, sideBetStatAmount_);
             break;
         case kStatsOverUnderLoss:
             Count(stats.OULosses);
-            stats.OU_LossAmount = Sum(stats.OU_LossAmount, sideBetStatAmount_);
+            stats.OU_LossAmount = SaturatingAdd(stats.OU_LossAmount, sideBetStatAmount_);
             break;
         case kStatsSuperSevensWin:
             Count(stats.S7Wins);
-            stats.S7_WinAmount = Sum(stats.S7_WinAmount, sideBetStatAmount_);
+            stats.S7_WinAmount = SaturatingAdd(stats.S7_WinAmount, sideBetStatAmount_);
             break;
         case kStatsSuperSevensLoss:
             Count(stats.S7Losses);
-            stats.S7_LossAmount = Sum(stats.S7_LossAmount, sideBetStatAmount_);
+            stats.S7_LossAmount = SaturatingAdd(stats.S7_LossAmount, sideBetStatAmount_);
             break;
         default: break;
     }

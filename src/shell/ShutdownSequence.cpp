@@ -5,6 +5,7 @@
 
 #include "core/Guarded.h"
 #include "engine/RoundEngine.h"
+#include "players/PlayerFileAccount.h"
 #include "players/PlayerStatsRecorder.h"
 #include "shell/AppServices.h"
 #include "shell/TableAssembly.h"
@@ -27,7 +28,7 @@ bool ShutdownSequence::Unload() {
     IgnoringErrors([&] {
         RoundEngine& engine = table_.Engine();
         const RoundState& round = engine.State();
-        if (round.HandInPlay && app_.files.GamblerFile) {
+        if (round.HandInPlay && table_.Account().HasPlayer()) {
             keepPlaying = app_.Messages().AskYesNo(kFinishHandQuestion, kAttention);
         } else if (round.ChipsOnCircle && !round.HandInPlay) {
             engine.RemoveBetPlayed();

@@ -1,8 +1,9 @@
 #include "shell/StartupSequence.h"
 
 #include "core/Guarded.h"
-#include "settings/CIniManager.h"
 #include "engine/RoundEngine.h"
+#include "players/PlayerFileAccount.h"
+#include "settings/CIniManager.h"
 #include "settings/DataFolderMove.h"
 #include "settings/SettingsLoader.h"
 #include "shell/AppServices.h"
@@ -31,12 +32,20 @@ bool StartupSequence::Start() {
     UnloadSplash();
     app_.window->show();
     table_.Table().setFocus();
-    // The notices wait for the table, so the player sees where they are.
-    if (const std::string problems = table_.Loader().Problems().Text(); !problems.empty())
+    // The notices wait for the table, so the player sees where they are; what cannot be
+    // used in the files is told in one message.
+    if (const std::string problems = FileProblems(); !problems.empty())
         app_.Messages().Inform(problems, kAttention, PromptIcon::Warning);
     if (outcome == LoadOutcome::Completed)
         ShowStartupNotices(app_.settings, app_.display, app_.state.TourActive, app_.Messages(), app_.appTitle);
     return true;
+}
+
+std::string StartupSequence::FileProblems() {
+    std::string problems = table_.Loader().Problems().Text();
+    const std::string playerProblem = table_.Account().UntoldPlayerFileProblem();
+    if (!problems.empty() && !playerProblem.empty()) problems += "\r\n\r\n";
+    return problems + playerProblem;
 }
 
 void StartupSequence::ShowSplash() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <functional>
+#include <string>
 
 namespace fw {
 
@@ -27,6 +28,8 @@ private:
     // A failed load is interrupted: the table opens without the load's later steps.
     enum class LoadOutcome { Interrupted, Completed, Stopped };
 
+    // The unusable settings values and a damaged player file, as one text.
+    std::string FileProblems();
     void ShowSplash();
     LoadOutcome FormLoad();
     void Stop(const FatalStop& stop);

@@ -40,6 +40,7 @@ public:
     RoundEngine& Engine() { return *engine_; }
     EngineTableGame& Game() { return *game_; }
     PlayerStatsRecorder& Stats() { return *stats_; }
+    PlayerFileAccount& Account() { return *account_; }
     SettingsLoader& Loader() { return *loader_; }
     ScreenColors& Colors() { return *screenColors_; }
     TableCardsContext& Cards() { return *cards_; }

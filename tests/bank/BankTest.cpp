@@ -312,17 +312,88 @@ TEST_F(BankTest, ClosingTakesTheStoredStakeIntoMemory) {
     EXPECT_TRUE(closing.newGame);  // the stake differs from the one at opening
 }
 
-TEST_F(BankTest, ABrokenPlayerFileIsReportedAndShowsNothingOfTheLastPlayer) {
+TEST_F(BankTest, SelectingADamagedPlayerSaysWhatIsWrongAndShowsWhatCanBeRead) {
     WritePlayers("Ann=Ann\r\nBob=Bob\r\n", "Ann");
     WritePlayer("Ann", "Wins=7\r\n");
-    WritePlayer("Bob", "Wins=lots\r\n");
+    WritePlayer("Bob", "Wins=lots\r\nLosses=3\r\n");
     BindCurrent("Ann");
     Bank bank(context);
     bank.Load();
+    EXPECT_TRUE(prompts.said.empty());
     bank.Select(1);
-    ASSERT_EQ(errors.Labels(), (std::vector<std::string>{"frmBank.GetPlayerStats"}));
-    EXPECT_EQ(errors.reports[0].error.number, kTypeMismatch);
-    EXPECT_EQ(bank.Stats().Wins, "0");
+    EXPECT_TRUE(errors.reports.empty());
+    ASSERT_EQ(prompts.said.size(), 1u);
+    EXPECT_NE(prompts.said[0].text.find("player Bob"), std::string::npos);
+    EXPECT_NE(prompts.said[0].text.find("Bob.GAM cannot be used:\r\n\r\nWins=lots  (not a number)"),
+              std::string::npos);
+    EXPECT_EQ(bank.Stats().Wins, "0 (00.00%)");
+    EXPECT_EQ(bank.Stats().Losses, "3 (100.00%)");
+}
+
+TEST_F(BankTest, StakesRepairADamagedFileAndKeepItsReadableStatistics) {
+    WritePlayers("Ann=Ann\r\n", "Ann");
+    WritePlayer("Ann", "Wins=4\r\nLosses=3\r\nCurrentBalance=abc\r\nCurrentStake=50\r\nBalanceHigh=1200\r\n");
+    BindCurrent("Ann");
+    money = {0, 100, 100};  // the table plays without the damaged player
+    Bank bank(context);
+    bank.Load();
+    const auto offer = bank.OfferStakes();
+    ASSERT_TRUE(offer.has_value());
+    EXPECT_EQ(offer->balance, 0);
+    EXPECT_TRUE(offer->balanceEditable);
+    EXPECT_TRUE(errors.reports.empty());
+
+    bank.ChangeStakes(900, 100);
+    EXPECT_EQ(Key("Ann.GAM", "CurrentBalance"), "900");
+    EXPECT_EQ(Key("Ann.GAM", "CurrentStake"), "100");
+    EXPECT_EQ(Key("Ann.GAM", "Wins"), "4");
+    EXPECT_EQ(Key("Ann.GAM", "BalanceHigh"), "1200");
+    EXPECT_EQ(money.CurrentBalance, 900);
+    const BankClosing closing = bank.QueryClose();
+    EXPECT_TRUE(closing.newGame) << "the repaired player plays at once, although the stake is the same";
+    EXPECT_TRUE(errors.reports.empty());
+}
+
+TEST_F(BankTest, StakesGiveAnEmptiedFileItsWholeRecord) {
+    WritePlayers("Ann=Ann\r\n", "Ann");
+    app.Write("Data/Ann.GAM", "");
+    BindCurrent("Ann");
+    Bank bank(context);
+    bank.Load();
+    ASSERT_EQ(prompts.said.size(), 1u);
+    EXPECT_NE(prompts.said[0].text.find("Ann.GAM is empty."), std::string::npos);
+    EXPECT_TRUE(bank.OfferStakes()->balanceEditable);
+    bank.ChangeStakes(700, 70);
+    EXPECT_EQ(Key("Ann.GAM", "Name"), "Ann");
+    EXPECT_EQ(Key("Ann.GAM", "CurrentBalance"), "700");
+    EXPECT_EQ(Key("Ann.GAM", "BalanceLow"), "700");
+    EXPECT_EQ(Key("Ann.GAM", "Hands"), "0");
+}
+
+TEST_F(BankTest, ResetPlayerStartsADamagedFileAfreshWhenThePlayerAsks) {
+    WritePlayers("Ann=Ann\r\n", "Ann");
+    WritePlayer("Ann", "Wins=4\r\nCurrentBalance=-2147483639\r\nBalanceLow=-2147483639\r\n");
+    BindCurrent("Ann");
+    Bank bank(context);
+    bank.Load();
+    prompts.answers = {true};
+    bank.ResetSelected();
+    EXPECT_EQ(Key("Ann.GAM", "CurrentBalance"), "1000");
+    EXPECT_EQ(Key("Ann.GAM", "BalanceLow"), "1000");
+    EXPECT_EQ(Key("Ann.GAM", "Wins"), "0");
+    EXPECT_TRUE(bank.QueryClose().newGame);
+    EXPECT_TRUE(errors.reports.empty());
+}
+
+TEST_F(BankTest, NewStakesKeepWithinTheMoneyLimit) {
+    WritePlayers("Ann=Ann\r\n", "Ann");
+    WritePlayer("Ann", "CurrentBalance=0\r\n");
+    BindCurrent("Ann");
+    Bank bank(context);
+    bank.Load();
+    bank.ChangeStakes(2147483647, 100);
+    EXPECT_EQ(Key("Ann.GAM", "CurrentBalance"), "1000000");
+    EXPECT_EQ(money.CurrentBalance, 1000000);
 }
 
 TEST_F(BankTest, DebugShowsTheDiagnosticOfAZeroStake) {

@@ -54,8 +54,11 @@ const Row kRows[] = {
      {"Your Starting Balance can't be greater than $1,000,000.\r\nIt was changed to $1,000,000",
       "Your stake can't be greater than $10,000.\r\nIt was changed to $10,000"},
      GamblerBox::None, false},
-    {"stakes mode keeps a large balance", GamblerMode::ChangeStakes, {"ann", "2000000", "100"}, {},
-     GamblerBox::None, true},
+    {"stakes mode clamps the balance too", GamblerMode::ChangeStakes, {"ann", "2147483647", "100"},
+     {"Your Balance can't be greater than $1,000,000.\r\nIt was changed to $1,000,000"}, GamblerBox::None, true},
+    {"a balance past 32 bits is clamped, not refused", GamblerMode::NewPlayer, {"ann", "99999999999", "100"},
+     {"Your Starting Balance can't be greater than $1,000,000.\r\nIt was changed to $1,000,000"}, GamblerBox::None,
+     true},
 };
 }  // namespace
 

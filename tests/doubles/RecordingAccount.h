@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerAccount.h"
@@ -17,6 +18,8 @@ public:
     std::string name = "None";
     std::int32_t stake = 0;
     std::int32_t balance = 0;
+    bool fileDamaged = false;
+    std::string fileProblem;  // what is wrong with a damaged file: told once, then forgotten
 
     struct Event {
         std::int16_t event;
@@ -26,6 +29,11 @@ public:
     std::vector<Event> events;
 
     bool HasPlayer() const override { return next ? next->HasPlayer() : hasPlayer; }
+    bool PlayerFileDamaged() const override { return next ? next->PlayerFileDamaged() : fileDamaged; }
+    std::string UntoldPlayerFileProblem() override {
+        if (next) return next->UntoldPlayerFileProblem();
+        return std::exchange(fileProblem, std::string());
+    }
     std::string PlayerName(const std::string& fallback) const override {
         if (next) return next->PlayerName(fallback);
         return hasPlayer ? name : fallback;

@@ -340,6 +340,35 @@ TEST(LetItRideTest, TheWinningsRideAsTheNextBet) {
     EXPECT_EQ(table.state().CurrentBet, 20) << "the last round's bet";
 }
 
+TEST(MoneyLimitTest, AWinNearTheLimitPaysUpToItAndSaysSoOnce) {
+    EngineTable table;
+    table.UsePlayerFile("Ann", 999990, 100);
+    table.Start();
+    table.Deal(20, "T T 9 8");
+    ASSERT_EQ(table.money.CurrentBalance, 999970);
+    Play(table, "S");  // 19 against 18: the bet and its winnings come back off the circle
+    EXPECT_EQ(table.money.CurrentBalance, 1000000);
+    EXPECT_EQ(table.TableBalance(), 110);
+    EXPECT_EQ(table.PlayerKey("CurrentBalance"), "1000000");
+    EXPECT_EQ(table.PlayerKey("BalanceHigh"), "1000000");
+    int told = 0;
+    for (const auto& said : table.prompts.said)
+        told += said.text ==
+                "Your balance has reached the bank's limit of $1,000,000, so $10 of this payout could "
+                "not be paid.";
+    EXPECT_EQ(told, 1);
+
+    // At the limit, the next win is not told of again.
+    table.Deal(20, "T T 9 8");
+    Play(table, "S");
+    EXPECT_EQ(table.money.CurrentBalance, 1000000);
+    EXPECT_EQ(table.TableBalance(), 110);
+    int informs = 0;
+    for (const auto& said : table.prompts.said) informs += said.kind == "inform";
+    EXPECT_EQ(informs, 1);
+    EXPECT_TRUE(table.errors.reports.empty());
+}
+
 TEST(RemoveBetTest, BetweenRoundsTheBetAndTheSideBetGoBackToThePlayersFile) {
     EngineTable table;
     table.settings.Sidebet = 3;

@@ -14,6 +14,10 @@
 namespace fw::test {
 namespace {
 
+// A bank that never runs dry in these games and stays far enough below the money limit
+// that every payout is paid in full.
+constexpr int kRichBank = 500000;
+
 // Thousands of rounds of random legal play under random house rules, against the real
 // player file. After every round the money must add up to exactly what the round
 // settled, every hand must be settled once and by the right amount, and no card may
@@ -21,7 +25,7 @@ namespace {
 class RandomPlay {
 public:
     RandomPlay(unsigned seed, bool playerFile) : rng_(seed), playerFile_(playerFile) {
-        if (playerFile) table_.UsePlayerFile("Rita", 1000000, 500);
+        if (playerFile) table_.UsePlayerFile("Rita", kRichBank, 500);
         RandomRules();
         FeedShuffles();
         table_.Start();
@@ -82,7 +86,7 @@ private:
 
     void NewGame() {
         RandomRules();
-        if (table_.money.CurrentBalance < 1000) table_.money.CurrentBalance = 1000000;
+        if (table_.money.CurrentBalance < 1000) table_.money.CurrentBalance = kRichBank;
         table_.stats.UpdatePlayerStats(kStatsBalances, false);  // saves the refilled bank
         table_.engine->NewGame();
         ASSERT_TRUE(table_.state().GameStarted);

@@ -57,6 +57,29 @@ TEST(NewGameTest, WithoutAPlayerTheTableGetsOneHundredAndTheNotice) {
     EXPECT_EQ(table.prompts.said.back().text, "Good Luck Playing Feltwise.|Welcome to Feltwise.|Good Luck!|Have Fun!");
 }
 
+TEST(NewGameTest, ADamagedPlayerFileIsToldOnceAndTheTablePlaysWithoutThePlayer) {
+    EngineTable table;
+    table.settings.NoCurrentPlayer = true;
+    table.stats.fileDamaged = true;
+    table.stats.fileProblem = "The file of the player Ann is damaged";
+    table.Start();
+    EXPECT_TRUE(table.state().GameStarted);
+    EXPECT_EQ(table.TableBalance(), 100);
+    EXPECT_EQ(table.view.gambler, "None");
+    ASSERT_GE(table.prompts.said.size(), 2u);
+    EXPECT_EQ(table.prompts.said[0].kind, "inform");
+    EXPECT_EQ(table.prompts.said[0].text, "The file of the player Ann is damaged");
+    EXPECT_EQ(table.prompts.said[0].extra, "Attention");
+    for (const auto& said : table.prompts.said)
+        EXPECT_NE(said.kind, "notice") << "not also told there is no player";
+
+    table.prompts.said.clear();
+    table.engine->NewGame();
+    EXPECT_TRUE(table.state().GameStarted);
+    for (const auto& said : table.prompts.said) EXPECT_NE(said.kind, "inform");
+    EXPECT_TRUE(table.errors.reports.empty());
+}
+
 TEST(NewGameTest, AbandoningARoundAsksFirstAndLosesItsBets) {
     EngineTable table;
     table.UsePlayerFile("Ann", 1000, 100);

@@ -66,3 +66,29 @@ TEST(PlayerFileAccount, RecordsTheStatisticsInThePlayersFile) {
 }
 
 }  // namespace
+
+TEST(PlayerFileAccount, ADamagedFileIsNoPlayerAndIsToldOfOncePerDamage) {
+    AccountBench bench;
+    const std::string damaged = "[Gambler]\r\nName=Ann\r\nCurrentBalance=abc\r\nWins=4\r\n";
+    bench.app.Write("Data/Ann.GAM", damaged);
+    bench.files.BindGambler("Ann");
+    EXPECT_FALSE(bench.account.HasPlayer());
+    EXPECT_TRUE(bench.account.PlayerFileDamaged());
+
+    const std::string told = bench.account.UntoldPlayerFileProblem();
+    EXPECT_NE(told.find("player Ann"), std::string::npos);
+    EXPECT_NE(told.find((bench.app.Path() / "Data" / "Ann.GAM").string()), std::string::npos);
+    EXPECT_NE(told.find("CurrentBalance=abc"), std::string::npos);
+    EXPECT_EQ(bench.account.UntoldPlayerFileProblem(), "");
+
+    bench.account.UpdatePlayerStats(kStatsWin, true);
+    EXPECT_EQ(bench.app.Read("Data/Ann.GAM"), damaged);
+    EXPECT_TRUE(bench.errors.reports.empty());
+
+    bench.app.Write("Data/Ann.GAM", "[Gambler]\r\nName=Ann\r\nCurrentBalance=500\r\n");
+    EXPECT_TRUE(bench.account.HasPlayer());
+    EXPECT_FALSE(bench.account.PlayerFileDamaged());
+    EXPECT_EQ(bench.account.UntoldPlayerFileProblem(), "");
+    bench.app.Write("Data/Ann.GAM", damaged);
+    EXPECT_EQ(bench.account.UntoldPlayerFileProblem(), told) << "damaged again after a repair: told again";
+}

@@ -173,32 +173,89 @@ TEST(UpdatePlayerStats, NumbersInTheFileAreRoundedToWholeOnes) {
     EXPECT_EQ(stats.at("Hands"), "8");
 }
 
-TEST(UpdatePlayerStats, DamagedPlayerFileIsReportedAndLeftAsItWas) {
+TEST(UpdatePlayerStats, DamagedPlayerFileIsLeftAsItWas) {
     struct Row {
         const char* name;
         std::string content;
-        std::int16_t event;
-        int error;
     };
     const std::vector<Row> rows = {
-        {"TextInANumber", "[Gambler]\r\nName=Ann\r\nWins=lots\r\n", kStatsWin, kTypeMismatch},
-        {"BeyondThirtyTwoBits", "[Gambler]\r\nName=Ann\r\nOUWins=9999999999\r\n", kStatsWin, kOverflow},
-        {"CounterAtItsLimit", "[Gambler]\r\nName=Ann\r\nWins=2147483647\r\n", kStatsWin, kOverflow},
-        {"AmountAtItsLimit", "[Gambler]\r\nName=Ann\r\nS7_WinAmount=2147483000\r\n", kStatsSuperSevensWin, kOverflow},
+        {"TextInANumber", "[Gambler]\r\nName=Ann\r\nWins=lots\r\n"},
+        {"BeyondThirtyTwoBits", "[Gambler]\r\nName=Ann\r\nOUWins=9999999999\r\n"},
+        {"WrappedBalance", "[Gambler]\r\nName=Ann\r\nCurrentBalance=-2147483639\r\n"},
+        {"BalanceAboveTheLimit", "[Gambler]\r\nName=Ann\r\nCurrentBalance=2147483640\r\n"},
+        {"Empty", ""},
+        {"NoPlayerSection", "[Other]\r\nName=Ann\r\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         StatsBench bench;
         bench.settings.WinLoseSounds = 1;
         bench.Player("Ann", row.content);
-        bench.recorder.SetSideBetStatAmount(1000);
-        bench.recorder.UpdatePlayerStats(row.event, true);
-        ASSERT_EQ(bench.errors.reports.size(), 1u);
-        EXPECT_EQ(bench.errors.reports[0].label, "theGame.UpdatePlayerStats");
-        EXPECT_EQ(bench.errors.reports[0].error.number, row.error);
+        bench.money = {800, 100, 100};
+        bench.recorder.UpdatePlayerStats(kStatsWin, true);
+        EXPECT_TRUE(bench.errors.reports.empty());
         EXPECT_EQ(bench.app.Read("Data/Ann.GAM"), row.content);
-        EXPECT_EQ(bench.recorder.SideBetStatAmount(), 1000);
+        EXPECT_EQ(bench.sounds.effects, std::vector<std::string>{"win.wav"});
     }
+}
+
+TEST(UpdatePlayerStats, CountersAndTotalsStopAtTheirLimitInsteadOfWrapping) {
+    StatsBench bench;
+    bench.Player("Ann",
+                 "[Gambler]\r\nName=Ann\r\nWins=2147483647\r\nPushes=5\r\nS7_WinAmount=2147483000\r\n");
+    bench.money = {800, 100, 100};
+    bench.recorder.UpdatePlayerStats(kStatsWin, true);
+    bench.recorder.SetSideBetStatAmount(1000);
+    bench.recorder.UpdatePlayerStats(kStatsSuperSevensWin, false);
+    const Stats stats = bench.Read();
+    EXPECT_EQ(stats.at("Wins"), "2147483647");
+    EXPECT_EQ(stats.at("Hands"), "2147483647");
+    EXPECT_EQ(stats.at("S7_WinAmount"), "2147483647");
+    EXPECT_EQ(stats.at("S7Wins"), "1");
+    EXPECT_TRUE(bench.errors.reports.empty());
+}
+
+TEST(UpdatePlayerStats, AfterAFailedWriteTheNextOneStoresEveryEventBesideTheBalance) {
+    StatsBench bench;
+    bench.Player("Ann", PlayerFileText(Career()));
+    const fs::path file = bench.app.Path() / "Data" / "Ann.GAM";
+    const std::string before = bench.app.Read("Data/Ann.GAM");
+
+    fs::permissions(file, fs::perms::owner_read);
+    bench.money = {900, 100, 200};  // won 200 on a 100 bet
+    bench.recorder.UpdatePlayerStats(kStatsWin, false);
+    EXPECT_EQ(bench.app.Read("Data/Ann.GAM"), before);
+
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    bench.money = {800, 100, 100};  // then lost 100
+    bench.recorder.UpdatePlayerStats(kStatsLoss, false);
+    const Stats stats = bench.Read();
+    EXPECT_EQ(stats.at("Wins"), "5");
+    EXPECT_EQ(stats.at("Losses"), "4");
+    EXPECT_EQ(stats.at("Hands"), "11");
+    EXPECT_EQ(stats.at("CurrentBalance"), "800");
+    EXPECT_EQ(stats.at("BalanceHigh"), "1200");
+}
+
+TEST(UpdatePlayerStats, AFileRewrittenByTheBankIsTakenAsItNowIs) {
+    StatsBench bench;
+    bench.Player("Ann", PlayerFileText(Career()));
+    const fs::path file = bench.app.Path() / "Data" / "Ann.GAM";
+    fs::permissions(file, fs::perms::owner_read);
+    bench.money = {900, 100, 200};
+    bench.recorder.UpdatePlayerStats(kStatsWin, false);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+
+    // The player resets the statistics after the write that failed.
+    bench.app.Write("Data/Ann.GAM",
+                    "[Gambler]\r\nName=Ann\r\nCurrentBalance=1000\r\nBalanceHigh=1000\r\n"
+                    "BalanceLow=1000\r\nCurrentStake=100\r\n");
+    bench.money = {1000, 100, 100};
+    bench.recorder.UpdatePlayerStats(kStatsLoss, false);
+    const Stats stats = bench.Read();
+    EXPECT_EQ(stats.at("Wins"), "0");
+    EXPECT_EQ(stats.at("Losses"), "1");
+    EXPECT_EQ(stats.at("Hands"), "1");
 }
 
 TEST(UpdatePlayerStats, WithoutAPlayerOnlyTheWinAndLoseSoundsPlay) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "doubles/ErrorRecorder.h"
 #include "doubles/ScriptedPrompts.h"
 #include "doubles/TempFolder.h"
+#include "engine/RoundEngine.h"
 #include "shell/FeltwiseApp.h"
 #include "shell/frmMain.h"
 #include "startup/RecordingBoxes.h"
@@ -110,6 +115,48 @@ INSTANTIATE_TEST_SUITE_P(
                     "DealSpeed=Slow\r\n[House Rules]\r\nHitSoft17=1\r\n",
                     false, 0, 500}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class DamagedPlayerFile : public Startup, public testing::WithParamInterface<const char*> {};
+
+// The current player's file as the fixture holds it.
+std::string PlayerFixture(const std::string& name) {
+    std::ifstream in(std::filesystem::path(FELTWISE_FIXTURES) / "players" / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_P(DamagedPlayerFile, IsToldOnceAndTheTablePlaysWithoutTouchingIt) {
+    folder.Write("Data/MRV.DAT", "[Gamblers]\r\nAnn=Ann\r\n[CurrentGambler]\r\nCurrentGambler=Ann\r\n");
+    const std::string before = PlayerFixture(GetParam());
+    folder.Write("Data/Ann.GAM", before);
+    auto app = Build();
+    ASSERT_TRUE(app->Start());
+    app->NewGame();
+    EXPECT_TRUE(app->Engine().State().GameStarted);
+    EXPECT_EQ(app->Engine().Bet().PlaceBet(), true);
+    app->NewGame();
+
+    int told = 0;
+    for (const auto& said : prompts.said) {
+        if (said.text.find("The file of the player Ann is damaged") == std::string::npos) continue;
+        ++told;
+        EXPECT_NE(said.text.find("Ann.GAM"), std::string::npos);
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(errors.reports.empty()) << errors.Labels().front();
+    EXPECT_EQ(folder.Read("Data/Ann.GAM"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedPlayerFile,
+                         testing::Values("letters-in-balance.GAM", "empty.GAM", "no-gambler-section.GAM",
+                                         "wrapped-balance.GAM"),
+                         [](const auto& info) {
+                             std::string name;
+                             for (char c : std::string(info.param))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace fw
