@@ -58,6 +58,7 @@ TEST(PlayerFileInspect, FindsWhatCannotBeUsed) {
          {"CurrentBalance=-2147483639 below 0", "BalanceHigh=2147483600 above the bank's limit of $1,000,000",
           "BalanceLow=-2147483639 below 0"}},
         {"near-the-limit.GAM", PlayerFileState::Readable, {}},
+        {"byte-order-mark.GAM", PlayerFileState::Readable, {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.fixture);
