@@ -48,16 +48,8 @@ TableSettings House(int decks, bool hitsSoft17, bool doubleAfterSplit, bool late
     return s;
 }
 
-TableSettings NeverPeeks(TableSettings s) {
-    s.DealerPeeks = 0;
-    return s;
-}
-
-TableSettings SixCardsDrawToAces(TableSettings s) {
-    s.SixCardPlayerWin = 1;
-    s.DrawToSplitAce = 1;
-    s.ResplitAces = 1;
-    s.DoubleDownAnyNumber = 1;
+TableSettings Changed(TableSettings s, void (*change)(TableSettings&)) {
+    change(s);
     return s;
 }
 
@@ -66,12 +58,34 @@ struct RuleSet {
     TableSettings rules;
 };
 
+// The usual games first, then rules seldom played, so that every house rule the engine
+// settles by is crossed at least once.
 const RuleSet kRuleSets[] = {
     {"6 decks S17 DAS LS", House(6, false, true, true)},
     {"1 deck H17", House(1, true, true, false)},
     {"2 decks S17", House(2, false, true, false)},
-    {"2 decks S17 LS, never peeks", NeverPeeks(House(2, false, true, true))},
-    {"8 decks H17, six cards, aces drawn", SixCardsDrawToAces(House(8, true, true, false))},
+    {"2 decks S17 LS, never peeks", Changed(House(2, false, true, true), [](TableSettings& s) { s.DealerPeeks = 0; })},
+    {"8 decks H17, six cards, aces drawn", Changed(House(8, true, true, false), [](TableSettings& s) {
+         s.SixCardPlayerWin = 1;
+         s.DrawToSplitAce = 1;
+         s.ResplitAces = 1;
+         s.DoubleDownAnyNumber = 1;
+     })},
+    {"6 decks H17, 9-11 hard, split once", Changed(House(6, true, true, false), [](TableSettings& s) {
+         s.DoubleDown = 2;
+         s.DoubleDownSoft = 0;
+         s.NumSplits = 1;
+     })},
+    {"2 decks LS, pairs by name, ace peek, ties lost", Changed(House(2, false, true, true), [](TableSettings& s) {
+         s.SplitBase = 2;
+         s.DealerPeeks = 1;
+         s.PlayerLosesTie = 1;
+     })},
+    {"1 deck no DAS, 10-11, naturals always win", Changed(House(1, false, false, false), [](TableSettings& s) {
+         s.DoubleDown = 3;
+         s.PlayerBlackJackAutoWin = 1;
+         s.SixCardPlayerWin = 1;
+     })},
 };
 
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
@@ -83,7 +97,7 @@ bool CrossCheck(const RuleSet& set, long rounds) {
     auto check = EngineCrossCheck::WithComputedStrategy(set.rules, kSeed);
     const double analysisSeconds = Seconds(analysisStart);
     if (!check) {
-        std::printf("%-36s analysis failed\n", set.name);
+        std::printf("%-46s analysis failed\n", set.name);
         return false;
     }
     const long part = rounds / kParts;
@@ -94,7 +108,7 @@ bool CrossCheck(const RuleSet& set, long rounds) {
     const double seconds = Seconds(start);
     const long lateKiB = bench::ResidentKiB();
     const EngineCrossCheck::Figures f = check->Results();
-    std::printf("%-36s %9lld %9.4f %8.4f %10.4f %7.2f %10.0f %6.1f %6.1f %8.2f  %s\n", set.name,
+    std::printf("%-46s %9lld %9.4f %8.4f %10.4f %7.2f %10.0f %6.1f %6.1f %8.2f  %s\n", set.name,
                 static_cast<long long>(f.Rounds), 100.0 * f.Mean, 100.0 * f.StandardError, 100.0 * f.Analysed,
                 f.ZScore(), f.Rounds / seconds, MiB(earlyKiB), MiB(lateKiB), analysisSeconds,
                 f.Agrees(kLimit) ? "agrees" : "DISAGREES");
@@ -114,7 +128,7 @@ int main(int argc, char** argv) {
                 std::thread::hardware_concurrency());
     std::printf("%ld rounds per rule set, seed %llu, a full shoe every round; figures in %% of the initial bet\n",
                 rounds, static_cast<unsigned long long>(kSeed));
-    std::printf("%-36s %9s %9s %8s %10s %7s %10s %6s %6s %8s\n", "rule set", "rounds", "mean %", "s.e. %",
+    std::printf("%-46s %9s %9s %8s %10s %7s %10s %6s %6s %8s\n", "rule set", "rounds", "mean %", "s.e. %",
                 "analysed %", "z", "rounds/s", "MiB@10%", "MiB", "analyse s");
     bool allAgree = true;
     for (const RuleSet& set : kRuleSets)

@@ -1,5 +1,7 @@
 #include "analysis/EngineAutoPlayer.h"
 
+#include <algorithm>
+
 #include "analysis/StrategyAdvice.h"
 #include "engine/ActionButton.h"
 #include "engine/RoundEngine.h"
@@ -19,11 +21,14 @@ constexpr std::int32_t kTopUp = 1000;
 // No round of four hands needs this many plays; past it the engine is taken as stuck.
 constexpr int kMostPlaysPerRound = 60;
 constexpr const char* kReshuffleEveryRound = "After Every Round";
+constexpr std::int16_t kFewestDecks = 1;
+constexpr std::int16_t kMostDecks = 8;
 
 // The house rules and decks of the table, with the options a headless player needs.
 TableSettings CheckSettings(const TableSettings& houseRules) {
     TableSettings s;
-    s.NumDecks = houseRules.NumDecks;
+    // The analyser's range of decks, so both deal from the same shoe.
+    s.NumDecks = std::clamp<std::int16_t>(houseRules.NumDecks, kFewestDecks, kMostDecks);
     s.SplitBase = houseRules.SplitBase;
     s.NumSplits = houseRules.NumSplits;
     s.DoubleDown = houseRules.DoubleDown;
