@@ -78,6 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
                  })}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 
+TEST(EngineCrossCheckTest, TheComputedFigureIsTheAdvantageOfTheTablePlayed) {
+    // The check compares the engine with the analysis's own figure for its table; that
+    // figure must be what the analyser gives for the table when asked about it alone.
+    const TableSettings rules = House(1, true, false);
+    const RoundAnalyser analyser(AnalysisRules::FromTableSettings(rules));
+    const AnalysisResult analysis = *analyser.Analyse();
+    EXPECT_NEAR(*analyser.AdvantageWith(analysis.TotalDependentStrategy), analysis.TotalDependentAdvantage, 1e-12);
+}
+
 TEST(EngineCrossCheckTest, TellsATableThatLosesTiesFromOneThatPushesThem) {
     // The check must see a settlement fault: here the engine takes ties while the
     // analyser is told they push, which moves the mean by the share of tied hands.
