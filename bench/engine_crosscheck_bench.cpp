@@ -113,7 +113,7 @@ bool CrossCheck(const RuleSet& set, long rounds) {
                 f.ZScore(), f.Rounds / seconds, MiB(earlyKiB), MiB(lateKiB), analysisSeconds,
                 f.Agrees(kLimit) ? "agrees" : "DISAGREES");
     if (f.RefusedPlays != 0 || f.StuckRounds != 0)
-        std::printf("    the engine refused %lld plays; %lld rounds did not end\n", static_cast<long long>(f.RefusedPlays),
+        std::printf("    the engine refused %lld plays; %lld rounds were not dealt or did not end\n", static_cast<long long>(f.RefusedPlays),
                     static_cast<long long>(f.StuckRounds));
     std::fflush(stdout);
     return f.Agrees(kLimit);

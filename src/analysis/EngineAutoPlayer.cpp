@@ -85,9 +85,10 @@ double EngineAutoPlayer::PlayRound() {
     // Refused while a pushed bet still lies on the circle: that bet is this round's.
     engine_->Bet().PlaceBet();
     const std::int32_t stake = engine_->State().CurrentBet;
+    const std::int64_t cardsBefore = ports_.CardsDealt();
     engine_->NewHand();
+    if (ports_.CardsDealt() == cardsBefore) ++stuckRounds_;
     PlayHands();
-    if (engine_->LastRound().Hands.empty()) ++stuckRounds_;
     return static_cast<double>(MoneyAtTable() - before) / stake;
 }
 

@@ -38,8 +38,9 @@ public:
     // money at the table before and after.
     double PlayRound();
 
-    // Plays the engine refused (its rules and the strategy's reading of them disagree)
-    // and rounds that did not end within a sane number of plays; both should be none.
+    // Plays the engine refused (its rules and the strategy's reading of them disagree),
+    // and rounds that were never dealt or did not end within a sane number of plays;
+    // both should be none.
     std::int64_t RefusedPlays() const { return refusedPlays_; }
     std::int64_t StuckRounds() const { return stuckRounds_; }
 

@@ -19,8 +19,8 @@ namespace fw {
 
 // Every port the round engine reaches the world through, for a table nobody watches:
 // nothing is shown, drawn, heard, kept or waited for, every question is answered no
-// (so insurance is always declined) and every play passes. Nothing is recorded, so a
-// run of millions of rounds holds no more memory than one round.
+// (so insurance is always declined) and every play passes. Nothing is recorded but a
+// count of the cards dealt, so a run of millions of rounds holds no more memory than one.
 class HeadlessPorts : public TableView,
                       public CardImages,
                       public SoundEffects,
@@ -60,7 +60,7 @@ public:
     // CardImages
     void InitializeDeck() override {}
     void SetCardStatus(int, int) override {}
-    void DealCard(CardSurface, int, int, int) override {}
+    void DealCard(CardSurface, int, int, int) override { ++cardsDealt_; }
     void DrawCard(CardSurface, int, int, int) override {}
     void SetCurrentBack(int) override {}
     void DrawBack(CardSurface, int, int, int) override {}
@@ -113,8 +113,12 @@ public:
     // CountView
     void UpdateCurrentCount(const std::optional<std::string>&) override {}
 
+    // Every card dealt onto any surface so far.
+    std::int64_t CardsDealt() const { return cardsDealt_; }
+
 private:
     static constexpr int kDeckStatusBarWidth = 100;
+    std::int64_t cardsDealt_ = 0;
 };
 
 }  // namespace fw
