@@ -18,6 +18,15 @@ inline long ResidentKiB() {
     return -1;
 }
 
+// Peak resident memory of this process so far, from /proc; -1 when it cannot be read.
+inline long PeakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
 inline std::string CpuModel() {
     std::ifstream info("/proc/cpuinfo");
     std::string line;

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -28,15 +27,6 @@ using namespace fw::bench;
 
 using namespace fw;
 using Clock = std::chrono::steady_clock;
-
-// Peak resident memory of the process so far, in KiB.
-long PeakResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
 
 struct RuleSet {
     const char* name;

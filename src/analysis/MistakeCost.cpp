@@ -36,8 +36,12 @@ std::string MistakeCost::Describe(const AnalysisRules& rules, const std::vector<
     if (mistakes.empty()) return {};
     const auto total = Total(rules, mistakes);
     if (!total) return {};
-    char text[96];
-    std::snprintf(text, sizeof text, "Expected cost of these plays: %.2f bets", *total);
+    return "Expected cost of these plays: " + InBets(*total);
+}
+
+std::string MistakeCost::InBets(double total) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f bets", total);
     return text;
 }
 

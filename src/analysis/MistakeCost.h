@@ -25,6 +25,8 @@ public:
     static std::optional<double> Total(const AnalysisRules& rules, const std::vector<PlayMistake>& mistakes);
     // "Expected cost of these plays: 0.42 bets", or empty when there is nothing to cost.
     static std::string Describe(const AnalysisRules& rules, const std::vector<PlayMistake>& mistakes);
+    // A cost as every window shows it: "0.42 bets".
+    static std::string InBets(double total);
 };
 
 }  // namespace fw

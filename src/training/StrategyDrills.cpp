@@ -117,6 +117,19 @@ void StrategyDrills::UpdateAccuracy() {
     if (handsPlayed_ > 0) accuracy_ = 100.0 - static_cast<double>(errors_) / handsPlayed_ * 100.0;
 }
 
+void StrategyDrills::AddCost(const PlayMistake& mistake) {
+    // Each answer is valued once, as it is given: the list of mistakes is never valued again.
+    const auto cost = MistakeCost::Total(AnalysisRules::FromTableSettings(context_.settings), {mistake});
+    if (!cost) return;
+    mistakesCost_ += *cost;
+    mistakesCosted_ = true;
+}
+
+std::string StrategyDrills::MistakesCostText() const {
+    if (!mistakesCosted_) return {};
+    return "Expected cost of your mistakes: " + MistakeCost::InBets(mistakesCost_);
+}
+
 PlaySituation StrategyDrills::SituationOf(const DrillHand& hand) const {
     PlaySituation situation;
     for (const cCard& card : {hand.First(), hand.Second()})
@@ -138,10 +151,12 @@ bool StrategyDrills::CheckPlay(std::string_view play) {
         const PlaySituation situation = SituationOf(current_);
         const PlayVerdict verdict = checker_.CheckPlay(situation, play, CheckMode::Drills);
         if (!verdict.CorrectPlay.empty() || !verdict.Advice.empty()) advice_ = verdict.CorrectPlay;
+        const PlayMistake mistake = TrainingCoach::Mistake(situation, play);
         if (!verdict.LogLine.empty()) {
             context_.errorLog.Append(verdict.LogLine);
-            context_.errorLog.Record(TrainingCoach::Mistake(situation, play));
+            context_.errorLog.Record(mistake);
         }
+        if (!verdict.Allowed) AddCost(mistake);
         if (verdict.PlayErrorSound) context_.effects.Play(SoundEffect::WrongPlay);
         if (!verdict.Message.empty()) context_.prompts.ShowMessage(verdict.Message, "", true);
         return verdict.Allowed;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/MistakeCost.h"
 #include "training/DrillHand.h"
 #include "training/DrillsContext.h"
 #include "training/PlayChecker.h"
@@ -56,6 +57,10 @@ public:
     double Accuracy() const { return accuracy_; }
     std::int32_t Cell(int playMade, int playAdvised) const;
     const std::string& Advice() const { return advice_; }
+    // What the wrong answers so far would cost at the table under the house rules, in
+    // initial bets, as the exact analyser values them; the text is empty before the first.
+    double MistakesCost() const { return mistakesCost_; }
+    std::string MistakesCostText() const;
     const DrillHand& CurrentHand() const { return current_; }
     std::size_t SituationsLeft() const { return drills_.size(); }
     const std::vector<DrillHand>& DrillList() const { return drills_; }
@@ -76,6 +81,7 @@ private:
     PlaySituation SituationOf(const DrillHand& hand) const;
     void DrawHand() const;
     void UpdateAccuracy();
+    void AddCost(const PlayMistake& mistake);
 
     DrillsContext& context_;
     std::function<void()> clearFelt_;
@@ -89,6 +95,8 @@ private:
     double accuracy_ = 0;
     std::array<std::array<std::int32_t, kPlays>, kPlays> matrix_{};
     std::string advice_;
+    double mistakesCost_ = 0.0;
+    bool mistakesCosted_ = false;
 };
 
 }  // namespace fw

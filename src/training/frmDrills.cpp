@@ -26,6 +26,8 @@ constexpr int kWidth = 578;
 constexpr int kHeight = 280;
 constexpr QRect kFeltArea{10, 30, 316, 148};
 constexpr QRect kPanelArea{336, 30, 232, 206};
+// Under the deal button, left of the log and close buttons.
+constexpr QRect kMistakeCostArea{10, 250, 316, 18};
 constexpr int kCellLeft = 82;
 constexpr int kCellTop = 78;
 constexpr int kCellWidth = 28;
@@ -85,6 +87,7 @@ frmDrills::frmDrills(QWidget* parent, DrillsContext& context, std::string appTit
     drills_ = std::make_unique<StrategyDrills>(context_, [this] { picFelt_->clear(); });
     BuildPanel();
     BuildButtons();
+    lblMistakeCost_ = BankLook::Caption(this, "lblMistakeCost", {}, kMistakeCostArea);
     imgHelp_ = new HelpImage(this);
     imgHelp_->move(kWidth - 10 - imgHelp_->width(), 4);
     imgHelp_->setToolTip("Help");
@@ -209,6 +212,7 @@ void frmDrills::ShowState() {
     lblCurStrategy_->setText(Text(drills_->CurrentStrategy()));
     lblHandsPlayed_->setText(Text(drills_->HandsPlayedText()));
     lblAccuracy_->setText(Text(drills_->AccuracyText()));
+    lblMistakeCost_->setText(Text(drills_->MistakesCostText()));
     for (int row = 0; row < StrategyDrills::kPlays; ++row)
         for (int column = 0; column < StrategyDrills::kPlays; ++column)
             matrix_[row][column]->setText(Text(drills_->CellText(row, column)));

@@ -53,6 +53,7 @@ private:
     ShadowLabel* lblCurStrategy_ = nullptr;
     ShadowLabel* lblHandsPlayed_ = nullptr;
     ShadowLabel* lblAccuracy_ = nullptr;
+    ShadowLabel* lblMistakeCost_ = nullptr;
     std::array<std::array<QLabel*, StrategyDrills::kPlays>, StrategyDrills::kPlays> matrix_{};
     std::array<QPushButton*, 6> cmdAction_{};
     QRadioButton* optOrdered_ = nullptr;

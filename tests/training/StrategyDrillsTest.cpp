@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "PracticeFixtures.h"
+#include "analysis/RoundAnalyser.h"
 #include "training/StrategyDrills.h"
 
 using namespace fw;
@@ -278,6 +279,35 @@ TEST_F(StrategyDrillsTest, LoggingCountsAWrongAnswerAsWrongWithoutAMessage) {
     EXPECT_EQ(drills->Errors(), 1);
     EXPECT_EQ(drills->Cell(S, H), 1);
     EXPECT_EQ(drills->Answer("H"), Outcome::Dealt);
+}
+
+// What standing on 2,2 against an Ace gives away at the table, by the drills' house rules.
+double StandingOnTwosAgainstAnAceCost(const TableSettings& settings) {
+    const PlayValues twos = *RoundAnalyser(AnalysisRules::FromTableSettings(settings)).StartingHand(2, 2, 1);
+    const Play best = twos.BestOf({Play::Stand, Play::Hit, Play::Double, Play::Split, Play::Surrender});
+    return twos.Of(best) - twos.Of(Play::Stand);
+}
+
+TEST_F(StrategyDrillsTest, EachWrongAnswerAddsWhatItGivesAwayAtTheTable) {
+    const double standing = StandingOnTwosAgainstAnAceCost(settings);
+    ASSERT_GT(standing, 0.05);
+    drills->DealFirst();  // 2,2 vs Ace: hit
+    EXPECT_EQ(drills->MistakesCostText(), "") << "nothing to cost before a mistake";
+    drills->Answer("S");
+    EXPECT_NEAR(drills->MistakesCost(), standing, 1e-9);
+    drills->Answer("S");  // the same mistake made again costs again, as it counts again
+    EXPECT_NEAR(drills->MistakesCost(), 2 * standing, 1e-9);
+    drills->Answer("H");  // right: costs nothing
+    EXPECT_NEAR(drills->MistakesCost(), 2 * standing, 1e-9);
+    EXPECT_EQ(drills->MistakesCostText(), "Expected cost of your mistakes: " + MistakeCost::InBets(2 * standing));
+}
+
+TEST_F(StrategyDrillsTest, LoggedMistakesCostTheSameAsExplainedOnes) {
+    settings.LoggingMode = true;
+    drills->DealFirst();
+    drills->Answer("S");
+    EXPECT_NEAR(drills->MistakesCost(), StandingOnTwosAgainstAnAceCost(settings), 1e-9);
+    EXPECT_EQ(log.Mistakes().size(), 1u);
 }
 
 TEST_F(StrategyDrillsTest, WithoutAStrategyEveryAnswerIsRight) {

@@ -99,6 +99,17 @@ TEST_F(frmDrillsTest, ButtonsAndKeysAnswerAndTheMatrixFollows) {
     EXPECT_EQ(prompts.Messages().size(), 2u);
 }
 
+TEST_F(frmDrillsTest, TheCostOfTheMistakesShowsFromTheFirstMistake) {
+    Open();
+    Click(*window, "cmdAction(0)");
+    EXPECT_EQ(LabelText(*window, "lblMistakeCost"), "");
+    Click(*window, "cmdAction(2)");  // stand on 2,2 against an Ace: hit is right
+    const QString shown = LabelText(*window, "lblMistakeCost");
+    EXPECT_EQ(shown.toStdString(), window->Drills().MistakesCostText());
+    EXPECT_TRUE(shown.startsWith("Expected cost of your mistakes: ")) << shown.toStdString();
+    EXPECT_EQ(LabelText(*window, "lblAccuracy(0)"), "0%") << "the drills' own texts stay as they are";
+}
+
 TEST_F(frmDrillsTest, ButtonsWaitWhileTheCharacterSpeaks) {
     Open();
     guide.busy = true;
