@@ -79,6 +79,8 @@ public:
 
     // PlayerAccount: no current player.
     bool HasPlayer() const override { return false; }
+    bool PlayerFileDamaged() const override { return false; }
+    std::string UntoldPlayerFileProblem() override { return {}; }
     std::string PlayerName(const std::string& fallback) const override { return fallback; }
     std::int32_t SavedStake(std::int32_t fallback) const override { return fallback; }
     std::int32_t SavedBalance(std::int32_t fallback) const override { return fallback; }
