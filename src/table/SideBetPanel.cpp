@@ -25,19 +25,26 @@ QFont TitleFont(int pixels) {
     return f;
 }
 
-// The largest bold font up to a size in which the text fits a width.
-QFont FittedFont(const QString& text, double width, int largestPixels) {
-    QFont f = TitleFont(largestPixels);
-    for (int pixels = largestPixels; pixels > 6; --pixels) {
-        f.setPixelSize(pixels);
-        if (QFontMetricsF(f).horizontalAdvance(text) <= width) break;
-    }
-    return f;
+// A bold narrow text centred in a rectangle, squeezed sideways where it is wider: the
+// area's small boxes need their words tall enough to read more than they need them wide.
+void DrawSqueezed(QPainter& p, const QRectF& area, const QString& text, int pixels) {
+    QFont f = TitleFont(pixels);
+    f.setFamily(QStringLiteral("Liberation Sans Narrow"));
+    const double width = QFontMetricsF(f).horizontalAdvance(text);
+    const double squeeze = width > area.width() ? area.width() / width : 1.0;
+    p.save();
+    p.setFont(f);
+    p.translate(area.center());
+    p.scale(squeeze, 1.0);
+    p.drawText(QRectF(-width / 2, -area.height() / 2, width, area.height()), Qt::AlignCenter, text);
+    p.restore();
 }
 
 // The words of the Over/Under boxes: on the far side of each box from the other, so
 // the mark (which fills the box's middle) leaves them readable.
-constexpr double kWordHeight = 10;
+constexpr double kWordHeight = 9;
+constexpr int kWordPixels = 9;
+constexpr double kWordMargin = 2.5;
 
 // A bet box: a framed square on the plate.
 void PaintBox(QPainter& p, const QRectF& box) {
@@ -71,7 +78,7 @@ SideBetPanel::SideBetPanel(SideBetArea area, QWidget* parent) : QWidget(parent),
 
     if (!sevens) {
         m_mark = new ShadowLabel(QStringLiteral("lblOU_X"), QStringLiteral("X"), this);
-        m_mark->setFontPixels(16, true);
+        m_mark->setFontPixels(14, true);
         m_mark->setColour(kMarkGreen);
         m_mark->setCursor(Qt::PointingHandCursor);
         m_mark->setProperty("Tag", QStringLiteral("2"));
@@ -127,10 +134,8 @@ void SideBetPanel::paintEvent(QPaintEvent*) {
 }
 
 void SideBetPanel::paintSuperSevens(QPainter& p) {
-    const QRectF title(2, 2, 56, 14);
-    p.setFont(FittedFont(QStringLiteral("SUPER 7's"), title.width(), 11));
     p.setPen(kGold);
-    p.drawText(title, Qt::AlignCenter, QStringLiteral("SUPER 7's"));
+    DrawSqueezed(p, QRectF(2, 2, 56, 14), QStringLiteral("SUPER 7's"), 12);
 
     const QRectF box(58, 15, 36, 38);
     PaintBox(p, box);
@@ -150,21 +155,20 @@ void SideBetPanel::paintSuperSevens(QPainter& p) {
 }
 
 void SideBetPanel::paintOverUnder(QPainter& p) {
-    const QRectF title(2, 2, 72, 14);
-    p.setFont(FittedFont(QStringLiteral("OVER/UNDER 13"), title.width(), 10));
     p.setPen(kGold);
-    p.drawText(title, Qt::AlignCenter, QStringLiteral("OVER/UNDER 13"));
+    DrawSqueezed(p, QRectF(3, 2, 69, 14), QStringLiteral("OVER/UNDER 13"), 12);
 
     const QRectF over(75, 6, 29, 28);
     const QRectF under(75, 34, 29, 28);
     PaintBox(p, over);
     PaintBox(p, under);
-    const QRectF overWord(over.left() + 1, over.top() + 0.5, over.width() - 2, kWordHeight);
-    const QRectF underWord(under.left() + 1, under.bottom() - 1 - kWordHeight, under.width() - 2, kWordHeight);
-    p.setFont(FittedFont(QStringLiteral("UNDER"), underWord.width() - 1, 9));
-    p.setPen(QColor(0xF2, 0xEA, 0xD0, 220));
-    p.drawText(overWord, Qt::AlignCenter, QStringLiteral("OVER"));
-    p.drawText(underWord, Qt::AlignCenter, QStringLiteral("UNDER"));
+    const QRectF overWord(over.left() + kWordMargin, over.top() + kWordMargin, over.width() - 2 * kWordMargin,
+                          kWordHeight);
+    const QRectF underWord(under.left() + kWordMargin, under.bottom() - kWordMargin - kWordHeight,
+                           under.width() - 2 * kWordMargin, kWordHeight);
+    p.setPen(QColor(0xF2, 0xEA, 0xD0, 230));
+    DrawSqueezed(p, overWord, QStringLiteral("OVER"), kWordPixels);
+    DrawSqueezed(p, underWord, QStringLiteral("UNDER"), kWordPixels);
 }
 
 }  // namespace fw

@@ -30,6 +30,8 @@ namespace {
 const QRect kFelt(5, 2, FeltArt::kFeltWidth, FeltArt::kFeltHeight);
 // The chip area reaches below the felt; only the part over the felt shows.
 const QRect kChipArea(FeltPainter::kChipAreaX, FeltPainter::kChipAreaY, 277, 261);
+// The insurance piles' chips, however high they are stacked, on the felt.
+const QRect kInsuranceArea(240, 140, 110, 62);
 // Dealt cards come from the shoe beyond the felt's top left corner.
 const QPoint kShoe(-90, 20);
 
@@ -56,7 +58,8 @@ TableWidget::~TableWidget() = default;
 void TableWidget::buildFelt() {
     m_felt = new CardCanvas(this);
     m_felt->setObjectName(QStringLiteral("picFelt"));
-    m_felt->setBackground(QBrush(FeltArt::Felt()));
+    m_feltPicture = FeltArt::Felt();
+    m_felt->setBackground(QBrush(m_feltPicture));
     DesignScale::Place(m_felt, kFelt);
     m_felt->setMouseTracking(true);
     m_felt->installEventFilter(this);
@@ -193,13 +196,32 @@ void TableWidget::keyReleaseEvent(QKeyEvent* event) {
 }
 
 // Around the felt (the design's thin margin and any spare room of the window) the
-// cloth's own edge colour continues, so the felt has no seam.
+// cloth's outermost rows and columns continue to the edges, so the felt has no seam.
 void TableWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), FeltArt::EdgeColour());
+    const QRect felt = m_felt->geometry();
+    const QImage& cloth = m_feltPicture;
+    if (cloth.isNull()) return;
+    const int lastColumn = cloth.width() - 1, lastRow = cloth.height() - 1;
+    const struct {
+        QRect target;
+        QRect source;
+    } bands[] = {
+        {QRect(0, felt.top(), felt.left(), felt.height()), QRect(0, 0, 1, cloth.height())},
+        {QRect(felt.right() + 1, felt.top(), width() - felt.right() - 1, felt.height()),
+         QRect(lastColumn, 0, 1, cloth.height())},
+        {QRect(felt.left(), 0, felt.width(), felt.top()), QRect(0, 0, cloth.width(), 1)},
+        {QRect(felt.left(), felt.bottom() + 1, felt.width(), height() - felt.bottom() - 1),
+         QRect(0, lastRow, cloth.width(), 1)},
+    };
+    for (const auto& band : bands)
+        if (!band.target.isEmpty()) p.drawImage(band.target, cloth, band.source);
 }
 
 double TableWidget::scale() const { return DesignScale::Factor(this); }
+
+QRect TableWidget::insuranceArea() const { return DesignScale::Scaled(kInsuranceArea, scale()).translated(m_felt->pos()); }
 
 QSize TableWidget::SizeAt(double scale) {
     return QSize(static_cast<int>(std::lround(kWidth * scale)), static_cast<int>(std::lround(kHeight * scale)));
@@ -226,6 +248,7 @@ void TableWidget::setFeltPictures(double factor) {
     const QRect chipArea = DesignScale::Scaled(kChipArea, factor);
     const QImage picture = FeltArt::FeltPicture((QSizeF(felt.size()) * ratio).toSize());
     const QRectF piece(QPointF(chipArea.topLeft()) * ratio, QSizeF(chipArea.size()) * ratio);
+    m_feltPicture = picture;
     m_felt->setBackground(QBrush(picture));
     m_chipArea->setBackground(QBrush(picture.copy(piece.toRect())));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -79,6 +80,9 @@ public:
     QColor statusTextColour() const;
     // The factor from design pixels to the widget's pixels (1 at the design size).
     double scale() const;
+    // Where the insurance chips lie, in the widget's pixels; boxes shown over the table
+    // keep clear of it.
+    QRect insuranceArea() const;
 
 signals:
     // A click on the current-count label.
@@ -115,6 +119,7 @@ private:
     std::unique_ptr<TableGestures> m_gestures;
     std::unique_ptr<QtTableView> m_tableView;
     std::unique_ptr<QtChipView> m_chipView;
+    QImage m_feltPicture;
     QPoint m_offset;
     bool m_laidOut = false;
 };
