@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
