@@ -16,6 +16,14 @@ CardCanvas::CardCanvas(QWidget* parent) : QWidget(parent), m_background(Qt::whit
 
 void CardCanvas::setBackground(const QBrush& brush) { m_background = brush; }
 
+// The buffer is made again when next needed, so a new size coming with the new
+// background costs one redrawing, not two.
+void CardCanvas::redrawOn(const QBrush& brush) {
+    m_background = brush;
+    m_backgroundChanged = true;
+    update();
+}
+
 double CardCanvas::scale() const { return DesignScale::Factor(this); }
 
 QPoint CardCanvas::shownPoint(const QPoint& design) const {
@@ -62,7 +70,8 @@ void CardCanvas::redraw(QImage& target, const QImage& previous, double previousS
 void CardCanvas::ensureBuffer() {
     const QSize wanted = (QSizeF(size()) * devicePixelRatioF()).toSize();
     const double factor = scale();
-    if (!m_buffer.isNull() && m_buffer.size() == wanted && m_bufferScale == factor) return;
+    if (!m_buffer.isNull() && m_buffer.size() == wanted && m_bufferScale == factor && !m_backgroundChanged) return;
+    m_backgroundChanged = false;
     const QImage previous = m_buffer;
     const double previousScale = m_bufferScale;
     m_bufferScale = factor;
@@ -71,6 +80,7 @@ void CardCanvas::ensureBuffer() {
 }
 
 void CardCanvas::clear() {
+    m_backgroundChanged = false;
     m_drawings.clear();
     m_drawingsComplete = true;
     m_bufferScale = scale();

@@ -37,6 +37,8 @@ public:
     // colour, or a texture whose picture is stretched over the whole area.
     void setBackground(const QBrush& brush);
     QBrush background() const { return m_background; }
+    // Sets the background and lays what was drawn since the last clear on it.
+    void redrawOn(const QBrush& brush);
 
     void clear();
     void fill(const QRect& area, const QBrush& brush);
@@ -76,6 +78,7 @@ private:
     QImage m_buffer;
     double m_bufferScale = 1.0;
     QBrush m_background;
+    bool m_backgroundChanged = false;
     std::vector<Drawing> m_drawings;
     bool m_drawingsComplete = true;
     QPixmap m_floating;

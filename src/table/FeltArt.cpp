@@ -60,10 +60,17 @@ void PaintCloth(QImage& felt) {
 }
 
 void PaintVignette(QPainter& p) {
-    QRadialGradient shade(QPointF(318, 200), 430);
-    shade.setColorAt(0.6, QColor(0, 0, 0, 0));
+    const QPointF centre(318, 200);
+    constexpr double radius = 430, clearShare = 0.6;
+    QRadialGradient shade(centre, radius);
+    shade.setColorAt(clearShare, QColor(0, 0, 0, 0));
     shade.setColorAt(1.0, QColor(0, 0, 0, 120));
-    p.fillRect(QRectF(0, 0, FeltArt::kFeltWidth, FeltArt::kFeltHeight), shade);
+    // Only the ring outside the clear middle is shaded; the middle would cost as much
+    // to paint and change nothing.
+    QPainterPath ring;
+    ring.addRect(QRectF(0, 0, FeltArt::kFeltWidth, FeltArt::kFeltHeight));
+    ring.addEllipse(centre, radius * clearShare - 1, radius * clearShare - 1);
+    p.fillPath(ring, shade);
 }
 
 void ArcText(QPainter& p, const QString& text, double radius, double centreDegrees, const QFont& font,
@@ -197,8 +204,6 @@ QImage FeltArt::FeltPicture(const QSize& pixels) {
     if (last.size() != pixels) last = MakeFelt(pixels);
     return last;
 }
-
-QColor FeltArt::EdgeColour() { return Felt().pixelColor(0, kFeltHeight / 2); }
 
 void FeltArt::PaintArrow(QPainter& painter, const QPointF& topLeft) {
     painter.save();

@@ -21,8 +21,6 @@ public:
     static const QImage& Felt();
     // The felt picture drawn afresh for a size in pixels.
     static QImage FeltPicture(const QSize& pixels);
-    // The colour of the cloth at the felt's left edge.
-    static QColor EdgeColour();
     // The arrow that points down at the current hand, in a 32 x 34 box whose
     // top-left corner is given.
     static void PaintArrow(QPainter& painter, const QPointF& topLeft);

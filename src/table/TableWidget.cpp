@@ -58,8 +58,7 @@ TableWidget::~TableWidget() = default;
 void TableWidget::buildFelt() {
     m_felt = new CardCanvas(this);
     m_felt->setObjectName(QStringLiteral("picFelt"));
-    m_feltPicture = FeltArt::Felt();
-    m_felt->setBackground(QBrush(m_feltPicture));
+    // The felt's picture comes with the first size the table takes (resizeEvent).
     DesignScale::Place(m_felt, kFelt);
     m_felt->setMouseTracking(true);
     m_felt->installEventFilter(this);
@@ -74,7 +73,6 @@ void TableWidget::buildFelt() {
 void TableWidget::buildChipArea() {
     m_chipArea = new CardCanvas(m_felt);
     m_chipArea->setObjectName(QStringLiteral("picChipArea"));
-    m_chipArea->setBackground(QBrush(FeltArt::Felt().copy(kChipArea)));
     DesignScale::Place(m_chipArea, kChipArea);
     m_chipArea->installEventFilter(this);
 
@@ -199,10 +197,15 @@ void TableWidget::keyReleaseEvent(QKeyEvent* event) {
 // cloth's outermost rows and columns continue to the edges, so the felt has no seam.
 void TableWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), FeltArt::EdgeColour());
+    paintClothBeyondTheFelt(p);
+}
+
+void TableWidget::paintClothBeyondTheFelt(QPainter& p) {
     const QRect felt = m_felt->geometry();
     const QImage& cloth = m_feltPicture;
     if (cloth.isNull()) return;
+    // The corners take the colour of the cloth's left edge.
+    p.fillRect(rect(), cloth.pixelColor(0, cloth.height() / 2));
     const int lastColumn = cloth.width() - 1, lastRow = cloth.height() - 1;
     const struct {
         QRect target;
@@ -249,8 +252,8 @@ void TableWidget::setFeltPictures(double factor) {
     const QImage picture = FeltArt::FeltPicture((QSizeF(felt.size()) * ratio).toSize());
     const QRectF piece(QPointF(chipArea.topLeft()) * ratio, QSizeF(chipArea.size()) * ratio);
     m_feltPicture = picture;
-    m_felt->setBackground(QBrush(picture));
-    m_chipArea->setBackground(QBrush(picture.copy(piece.toRect())));
+    m_felt->redrawOn(QBrush(picture));
+    m_chipArea->redrawOn(QBrush(picture.copy(piece.toRect())));
 }
 
 void TableWidget::showEvent(QShowEvent* event) {

@@ -11,6 +11,8 @@
 #include "table/BetChipLayout.h"
 #include "table/ChipStackLayout.h"
 
+class QPainter;
+
 namespace fw {
 
 class ActionPanel;
@@ -103,6 +105,7 @@ private:
     bool feltEvent(QEvent* event);
     bool chipAreaEvent(QEvent* event);
     void setFeltPictures(double factor);
+    void paintClothBeyondTheFelt(QPainter& p);
 
     CardCanvas* m_felt = nullptr;
     CardCanvas* m_chipArea = nullptr;
