@@ -200,26 +200,34 @@ void TableWidget::paintEvent(QPaintEvent*) {
     paintClothBeyondTheFelt(p);
 }
 
-void TableWidget::paintClothBeyondTheFelt(QPainter& p) {
-    const QRect felt = m_felt->geometry();
-    const QImage& cloth = m_feltPicture;
-    if (cloth.isNull()) return;
-    // The corners take the colour of the cloth's left edge.
-    p.fillRect(rect(), cloth.pixelColor(0, cloth.height() / 2));
-    const int lastColumn = cloth.width() - 1, lastRow = cloth.height() - 1;
-    const struct {
-        QRect target;
-        QRect source;
-    } bands[] = {
-        {QRect(0, felt.top(), felt.left(), felt.height()), QRect(0, 0, 1, cloth.height())},
-        {QRect(felt.right() + 1, felt.top(), width() - felt.right() - 1, felt.height()),
-         QRect(lastColumn, 0, 1, cloth.height())},
-        {QRect(felt.left(), 0, felt.width(), felt.top()), QRect(0, 0, cloth.width(), 1)},
-        {QRect(felt.left(), felt.bottom() + 1, felt.width(), height() - felt.bottom() - 1),
-         QRect(0, lastRow, cloth.width(), 1)},
+// The cloth's edges, smoothed: their shading without the grain, which stretched
+// across spare room would show as streaks.
+void TableWidget::makeClothEdges(const QImage& picture) {
+    constexpr int kDepth = 4, kSteps = 16;
+    const auto smoothed = [](const QImage& strip, const QSize& size) {
+        return strip.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
-    for (const auto& band : bands)
-        if (!band.target.isEmpty()) p.drawImage(band.target, cloth, band.source);
+    const int w = picture.width(), h = picture.height();
+    m_clothEdges = {smoothed(picture.copy(0, 0, kDepth, h), QSize(1, kSteps)),
+                    smoothed(picture.copy(w - kDepth, 0, kDepth, h), QSize(1, kSteps)),
+                    smoothed(picture.copy(0, 0, w, kDepth), QSize(kSteps, 1)),
+                    smoothed(picture.copy(0, h - kDepth, w, kDepth), QSize(kSteps, 1))};
+}
+
+void TableWidget::paintClothBeyondTheFelt(QPainter& p) {
+    if (m_clothEdges[0].isNull()) return;
+    const QRect felt = m_felt->geometry();
+    // The corners take the colour of the cloth's left edge.
+    p.fillRect(rect(), m_clothEdges[0].pixelColor(0, 0));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect bands[] = {
+        QRect(0, felt.top(), felt.left(), felt.height()),
+        QRect(felt.right() + 1, felt.top(), width() - felt.right() - 1, felt.height()),
+        QRect(felt.left(), 0, felt.width(), felt.top()),
+        QRect(felt.left(), felt.bottom() + 1, felt.width(), height() - felt.bottom() - 1),
+    };
+    for (int side = 0; side < 4; ++side)
+        if (!bands[side].isEmpty()) p.drawImage(bands[side], m_clothEdges[side]);
 }
 
 double TableWidget::scale() const { return DesignScale::Factor(this); }
@@ -251,7 +259,7 @@ void TableWidget::setFeltPictures(double factor) {
     const QRect chipArea = DesignScale::Scaled(kChipArea, factor);
     const QImage picture = FeltArt::FeltPicture((QSizeF(felt.size()) * ratio).toSize());
     const QRectF piece(QPointF(chipArea.topLeft()) * ratio, QSizeF(chipArea.size()) * ratio);
-    m_feltPicture = picture;
+    makeClothEdges(picture);
     m_felt->redrawOn(QBrush(picture));
     m_chipArea->redrawOn(QBrush(picture.copy(piece.toRect())));
 }

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -105,6 +106,7 @@ private:
     bool feltEvent(QEvent* event);
     bool chipAreaEvent(QEvent* event);
     void setFeltPictures(double factor);
+    void makeClothEdges(const QImage& picture);
     void paintClothBeyondTheFelt(QPainter& p);
 
     CardCanvas* m_felt = nullptr;
@@ -122,7 +124,8 @@ private:
     std::unique_ptr<TableGestures> m_gestures;
     std::unique_ptr<QtTableView> m_tableView;
     std::unique_ptr<QtChipView> m_chipView;
-    QImage m_feltPicture;
+    // The felt picture's left, right, top and bottom edges, smoothed.
+    std::array<QImage, 4> m_clothEdges;
     QPoint m_offset;
     bool m_laidOut = false;
 };
