@@ -3,6 +3,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <cmath>
+
+#include "widgets/DesignScale.h"
 
 namespace fw {
 
@@ -13,56 +16,115 @@ CardCanvas::CardCanvas(QWidget* parent) : QWidget(parent), m_background(Qt::whit
 
 void CardCanvas::setBackground(const QBrush& brush) { m_background = brush; }
 
+// The buffer is made again when next needed, so a new size coming with the new
+// background costs one redrawing, not two.
+void CardCanvas::redrawOn(const QBrush& brush) {
+    m_background = brush;
+    m_backgroundChanged = true;
+    update();
+}
+
+double CardCanvas::scale() const { return DesignScale::Factor(this); }
+
+QPoint CardCanvas::shownPoint(const QPoint& design) const {
+    const double factor = scale();
+    return QPoint(static_cast<int>(std::lround(design.x() * factor)), static_cast<int>(std::lround(design.y() * factor)));
+}
+
 QImage CardCanvas::makeBuffer(const QSize& size) const {
     if (size.isEmpty()) return {};
     const qreal ratio = devicePixelRatioF();
     QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    painter.fillRect(QRect(QPoint(0, 0), size), m_background);
+    const QRect area(QPoint(0, 0), size);
+    if (m_background.style() == Qt::TexturePattern) painter.drawImage(QRectF(area), m_background.textureImage());
+    else painter.fillRect(area, m_background);
     return image;
 }
 
-// Keeps the buffer matched to the widget's size and the screen's pixel ratio,
+void CardCanvas::perform(QImage& target, const Drawing& drawing) const {
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(m_bufferScale, m_bufferScale);
+    drawing(painter);
+}
+
+// Draws again what was drawn since the last clear; when not all of it is known, the
+// previous picture, brought to the new scale, stands in.
+void CardCanvas::redraw(QImage& target, const QImage& previous, double previousScale) {
+    if (target.isNull()) return;
+    if (!m_drawingsComplete) {
+        if (previous.isNull()) return;
+        QPainter painter(&target);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(m_bufferScale / previousScale, m_bufferScale / previousScale);
+        painter.drawImage(QPointF(0, 0), previous);
+        return;
+    }
+    for (const Drawing& drawing : m_drawings) perform(target, drawing);
+}
+
+// Keeps the buffer matched to the widget's size, scale and the screen's pixel ratio,
 // carrying over what was drawn.
 void CardCanvas::ensureBuffer() {
     const QSize wanted = (QSizeF(size()) * devicePixelRatioF()).toSize();
-    if (!m_buffer.isNull() && m_buffer.size() == wanted) return;
-    QImage fresh = makeBuffer(size());
-    if (!m_buffer.isNull() && !fresh.isNull()) {
-        QPainter painter(&fresh);
-        painter.drawImage(QPoint(0, 0), m_buffer);
-    }
-    m_buffer = fresh;
+    const double factor = scale();
+    if (!m_buffer.isNull() && m_buffer.size() == wanted && m_bufferScale == factor && !m_backgroundChanged) return;
+    m_backgroundChanged = false;
+    const QImage previous = m_buffer;
+    const double previousScale = m_bufferScale;
+    m_bufferScale = factor;
+    m_buffer = makeBuffer(size());
+    redraw(m_buffer, previous, previousScale);
 }
 
 void CardCanvas::clear() {
+    m_backgroundChanged = false;
+    m_drawings.clear();
+    m_drawingsComplete = true;
+    m_bufferScale = scale();
     m_buffer = makeBuffer(size());
     update();
 }
 
-void CardCanvas::draw(const std::function<void(QPainter&)>& drawing) {
+void CardCanvas::record(Drawing drawing) {
     ensureBuffer();
     if (m_buffer.isNull()) return;  // nothing to draw on before the area has a size
-    {
-        QPainter painter(&m_buffer);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        drawing(painter);
+    perform(m_buffer, drawing);
+    if (m_drawingsComplete && m_drawings.size() < kRememberedDrawings) {
+        m_drawings.push_back(std::move(drawing));
+    } else {
+        m_drawings.clear();
+        m_drawingsComplete = false;
     }
     update();
 }
 
+void CardCanvas::draw(Drawing drawing) { record(std::move(drawing)); }
+
 void CardCanvas::fill(const QRect& area, const QBrush& brush) {
-    draw([&](QPainter& painter) { painter.fillRect(area, brush); });
+    record([area, brush](QPainter& painter) { painter.fillRect(area, brush); });
 }
 
 void CardCanvas::drawPixmap(const QPoint& topLeft, const QPixmap& pixmap) {
-    draw([&](QPainter& painter) { painter.drawPixmap(topLeft, pixmap); });
+    record([topLeft, pixmap](QPainter& painter) { painter.drawPixmap(topLeft, pixmap); });
+}
+
+// The picture is drawn pixel for pixel at its rounded shown place, never resampled.
+void CardCanvas::drawPicture(const QPoint& topLeft, PictureSource source) {
+    record([this, topLeft, source = std::move(source)](QPainter& painter) {
+        const QPixmap picture = source(m_bufferScale, m_buffer.devicePixelRatio());
+        painter.save();
+        painter.resetTransform();
+        painter.drawPixmap(shownPoint(topLeft), picture);
+        painter.restore();
+    });
 }
 
 QRect CardCanvas::floatingRect() const {
     if (m_floating.isNull()) return {};
-    return QRect(m_floatingAt, m_floating.deviceIndependentSize().toSize());
+    return QRect(shownPoint(m_floatingAt), m_floating.deviceIndependentSize().toSize());
 }
 
 void CardCanvas::showFloating(const QPixmap& pixmap, const QPoint& topLeft) {
@@ -86,8 +148,8 @@ void CardCanvas::paintEvent(QPaintEvent* event) {
     const qreal ratio = m_buffer.devicePixelRatio();
     const QRectF source(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
     painter.drawImage(QRectF(area), m_buffer, source);
-    if (!m_floating.isNull() && area.intersects(floatingRect()))
-        painter.drawPixmap(m_floatingAt, m_floating);
+    const QRect floating = floatingRect();
+    if (!m_floating.isNull() && area.intersects(floating)) painter.drawPixmap(floating.topLeft(), m_floating);
 }
 
 void CardCanvas::resizeEvent(QResizeEvent* event) {

@@ -13,7 +13,7 @@
 namespace fw {
 
 namespace {
-// Room for every face and back even on a screen of twice the ordinary pixel ratio.
+// Room for every face and back even at twice the design size (or pixel ratio).
 constexpr int kDefaultCacheKiB = 8 * 1024;
 
 QString MissingDeckMessage(const QString& file) {
@@ -75,24 +75,30 @@ void CardPixmaps::paintFace(QPainter& painter, int card) {
     CardPlaceholderPainter::Paint(painter, card, CardShape::Bounds());
 }
 
-QPixmap CardPixmaps::face(int card, qreal pixelRatio) {
-    return cached(QStringLiteral("face %1").arg(card), pixelRatio,
+QSize CardPixmaps::ShownSize(double scale) {
+    return QSize(qRound(kCardWidth * scale), qRound(kCardHeight * scale));
+}
+
+QPixmap CardPixmaps::face(int card, qreal pixelRatio, double scale) {
+    return cached(QStringLiteral("face %1").arg(card), pixelRatio, scale,
                   [&](QPainter& painter) { paintFace(painter, card); });
 }
 
-QPixmap CardPixmaps::back(int design, qreal pixelRatio) {
-    return cached(QStringLiteral("back %1").arg(design), pixelRatio, [&](QPainter& painter) {
+QPixmap CardPixmaps::back(int design, qreal pixelRatio, double scale) {
+    return cached(QStringLiteral("back %1").arg(design), pixelRatio, scale, [&](QPainter& painter) {
         if (!CardBackPainter::Paint(painter, design, CardShape::Bounds()))
             CardPlaceholderPainter::Paint(painter, 0, CardShape::Bounds());
     });
 }
 
-QPixmap CardPixmaps::cached(const QString& what, qreal pixelRatio,
+QPixmap CardPixmaps::cached(const QString& what, qreal pixelRatio, double scale,
                             const std::function<void(QPainter&)>& paint) {
-    const QString key = what + QStringLiteral(" @") + QString::number(pixelRatio);
+    const QSize shown = ShownSize(scale);
+    const QString key = what + QStringLiteral(" %1x%2 @").arg(shown.width()).arg(shown.height()) +
+                        QString::number(pixelRatio);
     if (const QPixmap* hit = m_cache.object(key)) return *hit;
 
-    const QSize pixels = (QSizeF(kCardWidth, kCardHeight) * pixelRatio).toSize();
+    const QSize pixels = (QSizeF(shown) * pixelRatio).toSize();
     QPixmap picture(pixels);
     picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::transparent);
@@ -100,6 +106,7 @@ QPixmap CardPixmaps::cached(const QString& what, qreal pixelRatio,
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(double(shown.width()) / kCardWidth, double(shown.height()) / kCardHeight);
         paint(painter);
     }
     const int kib = qMax(1, pixels.width() * pixels.height() * 4 / 1024);

@@ -6,6 +6,7 @@
 #include "platform/AnimationTimings.h"
 #include "platform/CardBackPainter.h"
 #include "platform/InputBlockingLoop.h"
+#include "widgets/DesignScale.h"
 
 namespace fw {
 
@@ -18,7 +19,7 @@ bool IsCardNumber(int card) { return card >= 1 && card <= 52; }
 }  // namespace
 
 QtCardImages::QtCardImages(QString deckFile)
-    : m_pixmaps(std::move(deckFile)), m_currentBack(kDefaultBack), m_dealAnimationMs(kDealAnimationMs) {
+    : m_pixmaps(std::make_shared<CardPixmaps>(std::move(deckFile))), m_currentBack(kDefaultBack), m_dealAnimationMs(kDealAnimationMs) {
     m_faceUp.fill(1);
 }
 
@@ -38,20 +39,36 @@ void QtCardImages::setDealOrigin(CardSurface surface, const QPoint& topLeft) {
 QPoint QtCardImages::dealOrigin(CardSurface surface, const CardCanvas& canvas) const {
     const auto found = m_dealOrigins.find(surface);
     if (found != m_dealOrigins.end()) return found->second;
-    return QPoint(canvas.width() - kCardWidth - kShoeMargin, kShoeMargin);
+    const QSize design = DesignScale::DesignSize(&canvas);
+    return QPoint(design.width() - kCardWidth - kShoeMargin, kShoeMargin);
 }
 
 int QtCardImages::cardStatus(int card) const { return IsCardNumber(card) ? m_faceUp[card] : 1; }
 
-QPixmap QtCardImages::pictureOf(int card, qreal pixelRatio) {
-    if (cardStatus(card) != 0) return m_pixmaps.face(card, pixelRatio);
-    return m_pixmaps.back(m_currentBack, pixelRatio);
+QPixmap QtCardImages::pictureOf(int card, qreal pixelRatio, double scale) {
+    if (cardStatus(card) != 0) return m_pixmaps->face(card, pixelRatio, scale);
+    return m_pixmaps->back(m_currentBack, pixelRatio, scale);
+}
+
+CardCanvas::PictureSource QtCardImages::sourceOf(int card) const {
+    if (cardStatus(card) == 0) return backSource(m_currentBack);
+    return [pixmaps = std::weak_ptr<CardPixmaps>(m_pixmaps), card](double scale, qreal ratio) {
+        const auto shared = pixmaps.lock();
+        return shared ? shared->face(card, ratio, scale) : QPixmap();
+    };
+}
+
+CardCanvas::PictureSource QtCardImages::backSource(int back) const {
+    return [pixmaps = std::weak_ptr<CardPixmaps>(m_pixmaps), back](double scale, qreal ratio) {
+        const auto shared = pixmaps.lock();
+        return shared ? shared->back(back, ratio, scale) : QPixmap();
+    };
 }
 
 void QtCardImages::InitializeDeck() {
     // The deck picture itself is read on the first card drawn; here only its
     // presence is checked so a missing deck is told about at once.
-    m_pixmaps.checkDeckFile();
+    m_pixmaps->checkDeckFile();
 }
 
 void QtCardImages::SetCardStatus(int card, int faceUp) {
@@ -65,19 +82,19 @@ void QtCardImages::SetCurrentBack(int back) {
 void QtCardImages::DrawCard(CardSurface surface, int card, int x, int y) {
     CardCanvas* canvas = canvasFor(surface);
     if (!canvas) return;
-    canvas->drawPixmap(QPoint(x, y), pictureOf(card, canvas->devicePixelRatioF()));
+    canvas->drawPicture(QPoint(x, y), sourceOf(card));
 }
 
 void QtCardImages::DrawBack(CardSurface surface, int back, int x, int y) {
     CardCanvas* canvas = canvasFor(surface);
     if (!canvas) return;
-    canvas->drawPixmap(QPoint(x, y), m_pixmaps.back(back, canvas->devicePixelRatioF()));
+    canvas->drawPicture(QPoint(x, y), backSource(back));
 }
 
 void QtCardImages::DealCard(CardSurface surface, int card, int x, int y) {
     CardCanvas* canvas = canvasFor(surface);
     if (!canvas) return;
-    const QPixmap picture = pictureOf(card, canvas->devicePixelRatioF());
+    const QPixmap picture = pictureOf(card, canvas->devicePixelRatioF(), canvas->scale());
     const QPoint target(x, y);
     // A hidden window has nobody to show the journey to.
     if (m_dealAnimationMs > 0 && canvas->isVisible()) {
@@ -85,7 +102,7 @@ void QtCardImages::DealCard(CardSurface surface, int card, int x, int y) {
         animateDeal(*canvas, picture, dealOrigin(surface, *canvas), target);
         if (!guard) return;
     }
-    canvas->drawPixmap(target, picture);
+    canvas->drawPicture(target, sourceOf(card));
     canvas->hideFloating();
 }
 

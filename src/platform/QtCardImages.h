@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "core/CardImages.h"
 #include "platform/CardCanvas.h"
@@ -29,13 +30,13 @@ public:
     void setDealAnimationMs(int milliseconds) { m_dealAnimationMs = milliseconds; }
     int dealAnimationMs() const { return m_dealAnimationMs; }
 
-    void setProblemSink(CardPixmaps::ProblemSink sink) { m_pixmaps.setProblemSink(std::move(sink)); }
-    CardPixmaps& pixmaps() { return m_pixmaps; }
+    void setProblemSink(CardPixmaps::ProblemSink sink) { m_pixmaps->setProblemSink(std::move(sink)); }
+    CardPixmaps& pixmaps() { return *m_pixmaps; }
 
     int cardStatus(int card) const;
     int currentBack() const { return m_currentBack; }
-    // What the next drawing of that card number shows, at a pixel ratio.
-    QPixmap pictureOf(int card, qreal pixelRatio);
+    // What the next drawing of that card number shows, at a pixel ratio and scale.
+    QPixmap pictureOf(int card, qreal pixelRatio, double scale = 1.0);
 
     void InitializeDeck() override;
     void SetCardStatus(int card, int faceUp) override;
@@ -47,8 +48,12 @@ public:
 private:
     QPoint dealOrigin(CardSurface surface, const CardCanvas& canvas) const;
     void animateDeal(CardCanvas& canvas, const QPixmap& picture, const QPoint& from, const QPoint& to);
+    // The card's look as it is now (face or the current back), at any size later.
+    CardCanvas::PictureSource sourceOf(int card) const;
+    CardCanvas::PictureSource backSource(int back) const;
 
-    CardPixmaps m_pixmaps;
+    // Shared with the canvases' remembered drawings, which may outlive this layer.
+    std::shared_ptr<CardPixmaps> m_pixmaps;
     std::map<CardSurface, QPointer<CardCanvas>> m_canvases;
     std::map<CardSurface, QPoint> m_dealOrigins;
     // Indexed by card number; numbers outside 1 to 52 keep no status.

@@ -141,4 +141,12 @@ inline constexpr bool Debug = false;
 inline constexpr std::int32_t DisplayColor = 65535;
 }  // namespace MainDefaults
 
+// [Window] of the main settings file: the table window's size as the player left it,
+// in pixels of its inner area (menu bar included).
+inline constexpr const char* kWindowSection = "Window";
+namespace WindowKeys {
+inline constexpr const char* TableWidth = "TableWidth";
+inline constexpr const char* TableHeight = "TableHeight";
+}  // namespace WindowKeys
+
 }  // namespace fw

@@ -25,6 +25,8 @@ public:
     void LoadRulesAndOptions();
     // The values of the last load that could not be used (their defaults were).
     const SettingProblems& Problems() const { return problems_; }
+    // Where start-up's other settings reads list their problems, told with these.
+    SettingProblems& Problems() { return problems_; }
 
     // The full paths of the music files ("*.Mid") of the Sounds folder, in name order.
     static std::vector<std::string> MusicTracks(const SettingsFiles& files);

@@ -1,10 +1,28 @@
 #include "shell/QtMessageWindow.h"
 
+#include <QMainWindow>
+
 #include "core/AppError.h"
 #include "shell/DisplayText.h"
 #include "shell/frmMessage.h"
+#include "table/TableWidget.h"
 
 namespace fw {
+
+namespace {
+// Over the table the box stands centred across it but below the insurance chips, so
+// what a message speaks of stays in sight; where it would not fit there it is centred.
+void PlaceClearOfTheInsurance(QWidget& box, QWidget* owner) {
+    auto* window = qobject_cast<QMainWindow*>(owner);
+    auto* table = window ? qobject_cast<TableWidget*>(window->centralWidget()) : nullptr;
+    if (!table || !table->isVisible()) return;
+    const QRect frame = box.frameGeometry();
+    const int top = table->mapToGlobal(QPoint(0, table->insuranceArea().bottom() + 1)).y();
+    const QRect tableOnScreen(table->mapToGlobal(QPoint(0, 0)), table->size());
+    if (top + frame.height() > tableOnScreen.bottom()) return;
+    box.move(tableOnScreen.center().x() - frame.width() / 2, top);
+}
+}  // namespace
 
 QtMessageWindow::QtMessageWindow(QWidget* owner) : owner_(owner) {}
 
@@ -18,6 +36,7 @@ MessageWindowResult QtMessageWindow::ShowModal(const std::string& text, bool don
     box->SetMessage(LabelDisplayText(text));
     box->SetDontShowEnabled(dontShowEnabled);
     box->SetMessageID(messageId);
+    PlaceClearOfTheInsurance(*box, owner_);
     open_ = box;
     const int closedWith = box->exec();
     MessageWindowResult result;

@@ -9,6 +9,7 @@
 #include "players/PlayerStatsRecorder.h"
 #include "shell/AppServices.h"
 #include "shell/TableAssembly.h"
+#include "shell/TableWindowSizing.h"
 #include "shell/frmMain.h"
 
 namespace fw {
@@ -42,6 +43,10 @@ bool ShutdownSequence::Unload() {
 
 void ShutdownSequence::Terminate() {
     IgnoringErrors([&] { closeSplash_(); });
+    IgnoringErrors([&] {
+        if (app_.window && app_.window->isVisible() && !app_.files.MainSettings.IniFile().empty())
+            TableWindowSizing::Remember(*app_.window, app_.files.MainSettings);
+    });
     IgnoringErrors([&] { app_.music.StopMusic(); });
     IgnoringErrors([&] { app_.messageWindow.Unload(); });
     IgnoringErrors([&] {

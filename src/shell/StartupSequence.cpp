@@ -11,6 +11,7 @@
 #include "shell/ScreenSettings.h"
 #include "shell/StartupNotices.h"
 #include "shell/SystemLocale.h"
+#include "shell/TableWindowSizing.h"
 #include "shell/TableAssembly.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
@@ -92,7 +93,7 @@ StartupSequence::LoadOutcome StartupSequence::FormLoad() {
         }
         if (auto high = HighColorFor(app_.display.colourDepth)) app_.highColor = *high;
         app_.window->Menu().FinishSetUp(app_.appTitle);
-        CentreTableWindow();
+        PlaceTableWindow();
         return LoadOutcome::Completed;
     });
 }
@@ -103,8 +104,8 @@ void StartupSequence::Stop(const FatalStop& stop) {
     terminate_();
 }
 
-void StartupSequence::CentreTableWindow() {
-    app_.window->adjustSize();
+void StartupSequence::PlaceTableWindow() {
+    TableWindowSizing::Restore(*app_.window, app_.files.MainSettings, table_.Loader().Problems(), app_.display);
     const QSize size = app_.window->frameGeometry().size();
     const WindowPosition place =
         CentredTablePosition(app_.display.screenWidth, app_.display.screenHeight, size.width(), size.height(), 0);

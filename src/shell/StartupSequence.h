@@ -33,7 +33,7 @@ private:
     void ShowSplash();
     LoadOutcome FormLoad();
     void Stop(const FatalStop& stop);
-    void CentreTableWindow();
+    void PlaceTableWindow();
 
     AppServices& app_;
     TableAssembly& table_;

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QLayout>
 #include <QMenuBar>
 
 #include "shell/MainMenu.h"
@@ -14,14 +13,14 @@ namespace {
 const char* const kCaption = "Brenholt's Feltwise";
 
 // The felt's extent inside the window (637 x 437 at 5, 2); the stand-in until the
-// table arrives takes this size.
+// table arrives is at least this size.
 constexpr int kTableWidth = 642;
 constexpr int kTableHeight = 439;
 
 QWidget* FeltStandIn() {
     auto* felt = new QWidget;
     felt->setObjectName("picFelt");
-    felt->setFixedSize(kTableWidth, kTableHeight);
+    felt->setMinimumSize(kTableWidth, kTableHeight);
     felt->setAutoFillBackground(true);
     QPalette palette = felt->palette();
     palette.setColor(QPalette::Window, QColor(0, 128, 0));
@@ -33,12 +32,11 @@ QWidget* FeltStandIn() {
 frmMain::frmMain(const ShellState& state)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint),
+                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       menu_(new MainMenu(*menuBar(), state)) {
     setObjectName("frmMain");
     setWindowTitle(kCaption);
     setWindowIcon(MenuIcons::Picture(0));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetTable(FeltStandIn());
 
     auto* help = new QAction(this);

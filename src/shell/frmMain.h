@@ -7,8 +7,8 @@ namespace fw {
 class MainMenu;
 struct ShellState;
 
-// The table window: a fixed frame around the table, with the menu bar. Closing it
-// asks the unload handler first, which may keep it open.
+// The table window: a frame around the table, with the menu bar; the table grows
+// with it. Closing it asks the unload handler first, which may keep it open.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -16,7 +16,7 @@ public:
 
     MainMenu& Menu() { return *menu_; }
 
-    // The table fills the window; the window takes the table's size and keeps it.
+    // The table fills the window below the menu bar.
     void SetTable(QWidget* table);
 
     // Runs when the window is asked to close; returning false keeps it open.

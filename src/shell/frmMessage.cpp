@@ -21,6 +21,8 @@ constexpr QRect kMessageRect(96, 4, 221, 164);
 constexpr QRect kDontShowRect(4, 175, 226, 21);
 constexpr QRect kOkRect(237, 173, 80, 25);
 const QColor kMessageTextColour(0, 64, 0);
+constexpr double kMessagePoints = 11.25;
+constexpr double kSmallestMessagePoints = 8.25;
 
 QPainterPath SpadePath(const QRectF& box) {
     const double w = box.width(), h = box.height();
@@ -107,6 +109,8 @@ frmMessage::frmMessage(QWidget* owner)
     lblMessage_->setAlignment(Qt::AlignCenter);
     lblMessage_->setWordWrap(true);
     lblMessage_->setMargin(3);
+    // Room between the words and the frame, so no line runs into it.
+    lblMessage_->setContentsMargins(6, 4, 6, 4);
     lblMessage_->setTextFormat(Qt::PlainText);
     lblMessage_->setAutoFillBackground(true);
     QPalette palette = lblMessage_->palette();
@@ -114,7 +118,7 @@ frmMessage::frmMessage(QWidget* owner)
     palette.setColor(QPalette::WindowText, kMessageTextColour);
     lblMessage_->setPalette(palette);
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(11.25);
+    font.setPointSizeF(kMessagePoints);
     lblMessage_->setFont(font);
 
     chkDontShow_ = new QCheckBox(QStringLiteral("&Don't Show This Message Again."), this);
@@ -129,7 +133,21 @@ frmMessage::frmMessage(QWidget* owner)
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void frmMessage::SetMessage(const QString& text) { lblMessage_->setText(text); }
+// The text takes the box's font, made smaller when that is what it needs to fit
+// inside the frame with room to spare.
+void frmMessage::SetMessage(const QString& text) {
+    QFont font = lblMessage_->font();
+    const int margin = lblMessage_->margin();
+    const QRect room = lblMessage_->contentsRect().adjusted(margin, margin, -margin, -margin);
+    for (double points = kMessagePoints; points >= kSmallestMessagePoints; points -= 0.75) {
+        font.setPointSizeF(points);
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 10000),
+                                                             Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (needed.height() <= room.height()) break;
+    }
+    lblMessage_->setFont(font);
+    lblMessage_->setText(text);
+}
 
 void frmMessage::SetDontShowEnabled(bool enabled) { chkDontShow_->setEnabled(enabled); }
 

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/DesignScale.h"
+
 #include "table/ButtonGraphics.h"
 #include "table/FeltArt.h"
 #include "table/QtInputCodes.h"
@@ -94,8 +96,9 @@ QString ActionPanel::Caption(int button) {
     return button >= 1 && button <= ButtonGraphics::kButtonCount ? QString::fromLatin1(kTexts[button].caption) : QString();
 }
 
-QImage ActionPanel::ButtonsPicture(bool lit) {
-    QImage picture(190, 123, QImage::Format_ARGB32_Premultiplied);
+QImage ActionPanel::ButtonsPicture(bool lit, qreal pixelRatio) {
+    QImage picture((QSizeF(kDesignSize) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -110,26 +113,37 @@ QImage ActionPanel::ButtonsPicture(bool lit) {
 
 ActionPanel::ActionPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picAction"));
-    setGeometry(0, 324, 190, 123);
+    DesignScale::Place(this, QRect(QPoint(0, 324), kDesignSize));
     setMouseTracking(true);
 }
 
+// Both looks are drawn once for each size the box shows at, so they stay crisp.
+void ActionPanel::ensurePictures(qreal pixelRatio) {
+    if (!m_normal.isNull() && m_normal.devicePixelRatio() == pixelRatio) return;
+    m_normal = ButtonsPicture(false, pixelRatio);
+    m_lit = ButtonsPicture(true, pixelRatio);  // PicActionBuffer
+}
+
 void ActionPanel::paintEvent(QPaintEvent*) {
-    static const QImage normal = ButtonsPicture(false);
-    static const QImage lit = ButtonsPicture(true);  // PicActionBuffer
+    ensurePictures(devicePixelRatioF() * DesignScale::Factor(this));
     QPainter p(this);
-    p.drawImage(0, 0, normal);
+    DesignScale::Apply(p, this);
+    p.drawImage(QPointF(0, 0), m_normal);
     if (!m_gestures) return;
+    const qreal ratio = m_lit.devicePixelRatio();
+    const auto sourceOf = [ratio](const QRect& area) {
+        return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
+    };
     const ButtonGraphics& buttons = m_gestures->Buttons();
     for (int button = 1; button <= ButtonGraphics::kButtonCount; ++button) {
         const QRect area = RectOf(button);
         switch (buttons.ShownLook(button)) {
             case kButtonLit:
-                p.drawImage(area.topLeft(), lit, area);
+                p.drawImage(QRectF(area), m_lit, sourceOf(area));
                 PaintEdge(p, area, true);
                 break;
             case kButtonPressed:
-                p.drawImage(area.topLeft(), lit, area.translated(-1, -1));
+                p.drawImage(QRectF(area), m_lit, sourceOf(area.translated(-1, -1)));
                 PaintEdge(p, area, false);
                 break;
             default: break;
@@ -138,7 +152,7 @@ void ActionPanel::paintEvent(QPaintEvent*) {
 }
 
 void ActionPanel::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = DesignScale::ToDesign(this, event->position());
     setCursor(ButtonGraphics::ButtonAt(at.x(), at.y()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (m_gestures) m_gestures->ActionPointerMoved(at.x(), at.y());
 }
@@ -146,14 +160,14 @@ void ActionPanel::mouseMoveEvent(QMouseEvent* event) {
 void ActionPanel::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (!m_gestures) return;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = DesignScale::ToDesign(this, event->position());
     m_gestures->ActionMouseDown(at.x(), at.y(), MouseButtonCode(event->button()));
 }
 
 void ActionPanel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (!m_gestures) return;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = DesignScale::ToDesign(this, event->position());
     m_gestures->ActionMouseUp(at.x(), at.y(), ShiftStateCode(event->modifiers()));
 }
 

@@ -16,8 +16,12 @@ public:
 
     void setGestures(TableGestures* gestures) { m_gestures = gestures; }
 
-    // The box with every button in one look (the normal face, or the lit buffer).
-    static QImage ButtonsPicture(bool lit);
+    // The box's size in design pixels.
+    static constexpr QSize kDesignSize{190, 123};
+
+    // The box with every button in one look (the normal face, or the lit buffer),
+    // its device-independent size the design size.
+    static QImage ButtonsPicture(bool lit, qreal pixelRatio = 1.0);
     static QString Caption(int button);
 
 protected:
@@ -27,7 +31,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void ensurePictures(qreal pixelRatio);
+
     TableGestures* m_gestures = nullptr;
+    QImage m_normal;
+    QImage m_lit;
 };
 
 }  // namespace fw

@@ -21,6 +21,9 @@ struct ChipPile {
 class BetChipLayout {
 public:
     static constexpr int kChipSpacing = 3;
+    // The size of the place each pile's lowest chip is given.
+    static constexpr int kImageWidth = 17;
+    static constexpr int kImageHeight = 12;
 
     // The lowest chip's place of a denomination's pile.
     static int PileX(BetSpot spot, std::int16_t denomination);

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "table/ChipPainter.h"
+#include "widgets/DesignScale.h"
 
 namespace fw {
 
@@ -26,10 +27,13 @@ void BetChipPile::showChips(int count) {
         hide();
         return;
     }
+    // The chips are drawn larger than the design's images, centred where those lie,
+    // so they can be told apart and read.
     const QSize chip = ChipPainter::SizeOf(ChipSize::Small);
+    const int left = BetChipLayout::PileX(m_spot, m_denomination) + (BetChipLayout::kImageWidth - chip.width()) / 2;
+    const int top = BetChipLayout::PileY(m_spot, m_denomination) + (BetChipLayout::kImageHeight - chip.height()) / 2;
     const int rise = BetChipLayout::kChipSpacing * (count - 1);
-    setGeometry(BetChipLayout::PileX(m_spot, m_denomination), BetChipLayout::PileY(m_spot, m_denomination) - rise,
-                chip.width(), chip.height() + rise);
+    DesignScale::Place(this, QRect(left, top - rise, chip.width(), chip.height() + rise));
     raise();
     show();
     repaint();
@@ -37,9 +41,13 @@ void BetChipPile::showChips(int count) {
 
 void BetChipPile::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QPixmap chip = ChipPainter::Picture(m_denomination, ChipSize::Small, devicePixelRatioF());
-    const int lowest = height() - ChipPainter::SizeOf(ChipSize::Small).height();
-    for (int i = 0; i < m_count; ++i) p.drawPixmap(0, lowest - BetChipLayout::kChipSpacing * i, chip);
+    DesignScale::Apply(p, this);
+    const QSize chip = ChipPainter::SizeOf(ChipSize::Small);
+    const int lowest = DesignScale::DesignSize(this).height() - chip.height();
+    for (int i = 0; i < m_count; ++i) {
+        const QRectF place(QPointF(0, lowest - BetChipLayout::kChipSpacing * i), QSizeF(chip));
+        ChipPainter::Paint(p, place, m_denomination, ChipSize::Small);
+    }
 }
 
 // A chip takes its own clicks, as a picture on the felt does.

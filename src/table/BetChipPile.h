@@ -8,8 +8,8 @@
 namespace fw {
 
 // One denomination's pile of small chips on the felt (imgChipS25,
-// imgInsuranceChipS100, ...): its lowest chip at the pile's design place, each
-// further chip three pixels higher.
+// imgInsuranceChipS100, ...): its lowest chip centred on the pile's design place,
+// each further chip three pixels higher.
 class BetChipPile : public QWidget {
     Q_OBJECT
 public:

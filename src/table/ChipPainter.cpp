@@ -87,7 +87,18 @@ void PaintEdge(QPainter& p, const QRectF& top, double thickness, const Palette& 
     p.drawArc(top.translated(0, thickness), 180 * 16, 180 * 16);
 }
 
-void PaintTopFace(QPainter& p, const QRectF& top, const Palette& colours, bool withValue) {
+void PaintValue(QPainter& p, const QRectF& inlay, const Palette& colours) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    const QString text = ValueText(colours.denomination);
+    font.setPixelSize(text.size() >= 4 ? 7 : 8);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, text.size() >= 4 ? -0.4 : 0);
+    p.setFont(font);
+    p.setPen(QColor(colours.text));
+    p.drawText(inlay.adjusted(-2, -2, 2, 2), Qt::AlignCenter, text);
+}
+
+void PaintTopFace(QPainter& p, const QRectF& top, const Palette& colours) {
     const QColor body(colours.body);
     QRadialGradient sheen(top.center() - QPointF(top.width() * 0.18, top.height() * 0.25), top.width() * 0.7);
     sheen.setColorAt(0.0, body.lighter(body.lightness() > 200 ? 104 : 135));
@@ -106,16 +117,7 @@ void PaintTopFace(QPainter& p, const QRectF& top, const Palette& colours, bool w
     p.setPen(QPen(QColor(colours.spot).darker(105), top.width() > 20 ? 0.8 : 0.5));
     p.drawEllipse(inlay);
 
-    if (withValue) {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setBold(true);
-        const QString text = ValueText(colours.denomination);
-        font.setPixelSize(text.size() >= 4 ? 7 : 8);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, text.size() >= 4 ? -0.4 : 0);
-        p.setFont(font);
-        p.setPen(QColor(colours.text));
-        p.drawText(inlay.adjusted(-2, -2, 2, 2), Qt::AlignCenter, text);
-    }
+    PaintValue(p, inlay, colours);
 
     p.setPen(QPen(QColor(0, 0, 0, 110), 0.6));
     p.setBrush(Qt::NoBrush);
@@ -124,9 +126,9 @@ void PaintTopFace(QPainter& p, const QRectF& top, const Palette& colours, bool w
 
 }  // namespace
 
-QSize ChipPainter::SizeOf(ChipSize size) { return size == ChipSize::Full ? QSize(35, 23) : QSize(17, 12); }
+QSize ChipPainter::SizeOf(ChipSize size) { return size == ChipSize::Full ? QSize(35, 23) : QSize(28, 19); }
 
-int ChipPainter::EdgeOf(ChipSize size) { return size == ChipSize::Full ? 6 : 3; }
+int ChipPainter::EdgeOf(ChipSize size) { return size == ChipSize::Full ? 6 : 4; }
 
 QColor ChipPainter::BodyColour(std::int16_t denomination) { return QColor(PaletteOf(denomination).body); }
 
@@ -143,7 +145,7 @@ void ChipPainter::Paint(QPainter& painter, const QRectF& target, std::int16_t de
     const double edge = EdgeOf(size);
     const QRectF top(0.5, 0.5, natural.width() - 1.0, natural.height() - edge - 1.0);
     PaintEdge(painter, top, edge, colours);
-    PaintTopFace(painter, top, colours, size == ChipSize::Full);
+    PaintTopFace(painter, top, colours);
     painter.restore();
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "table/DeckStatusLayout.h"
+#include "widgets/DesignScale.h"
 
 namespace fw {
 
@@ -52,12 +53,18 @@ void DeckStatusBar::setMarkerVisible(bool visible) { m_marker->setVisible(visibl
 void DeckStatusBar::resizeEvent(QResizeEvent*) { placeMarker(); }
 
 // The line is two pixels wide, its left pixel on the marker's x.
-void DeckStatusBar::placeMarker() { m_marker->setGeometry(1 + m_markerX, 1, 2, innerHeight()); }
+void DeckStatusBar::placeMarker() { DesignScale::Place(m_marker, QRect(1 + m_markerX, 1, 2, innerHeight())); }
+
+int DeckStatusBar::innerWidth() const { return DesignScale::DesignSize(this).width() - 2; }
+
+int DeckStatusBar::innerHeight() const { return DesignScale::DesignSize(this).height() - 2; }
 
 void DeckStatusBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    DesignScale::Apply(p, this);
     const QRect inner(1, 1, innerWidth(), innerHeight());
-    p.fillRect(rect(), QColor(0x05, 0x0C, 0x08));
+    p.fillRect(QRect(QPoint(0, 0), DesignScale::DesignSize(this)), QColor(0x05, 0x0C, 0x08));
     p.fillRect(inner, QColor(0xDD, 0xE3, 0xEA));
 
     const QRect filled(inner.left(), inner.top(), m_filled, inner.height());

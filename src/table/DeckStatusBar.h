@@ -11,9 +11,9 @@ class DeckStatusBar : public QWidget {
 public:
     DeckStatusBar(const QString& objectName, QWidget* parent = nullptr);
 
-    // The drawing area inside the bar's one-pixel frame.
-    int innerWidth() const { return width() - 2; }
-    int innerHeight() const { return height() - 2; }
+    // The drawing area inside the bar's one-pixel frame, in design pixels.
+    int innerWidth() const;
+    int innerHeight() const;
 
     // DrawDeckStatus: fills the bar to a percentage and prints a text centred on it.
     void drawStatus(double percent, const QString& text);

@@ -32,13 +32,19 @@ int GrainAt(int x, int y) {
     return static_cast<int>(h % 13u);
 }
 
+// Design pixels of the felt onto the picture's own pixels.
+void MapFelt(QPainter& p, const QImage& felt) {
+    p.scale(double(felt.width()) / FeltArt::kFeltWidth, double(felt.height()) / FeltArt::kFeltHeight);
+}
+
 void PaintCloth(QImage& felt) {
     QPainter p(&felt);
+    MapFelt(p, felt);
     QRadialGradient light(QPointF(290, 170), 420);
     light.setColorAt(0.0, QColor(0x1E, 0x84, 0x45));
     light.setColorAt(0.55, QColor(0x14, 0x6B, 0x36));
     light.setColorAt(1.0, QColor(0x0A, 0x3F, 0x1F));
-    p.fillRect(felt.rect(), light);
+    p.fillRect(QRectF(0, 0, FeltArt::kFeltWidth, FeltArt::kFeltHeight), light);
     p.end();
 
     // The nap of the cloth: a fine, fixed grain so every start looks the same. A hash of
@@ -54,10 +60,17 @@ void PaintCloth(QImage& felt) {
 }
 
 void PaintVignette(QPainter& p) {
-    QRadialGradient shade(QPointF(318, 200), 430);
-    shade.setColorAt(0.6, QColor(0, 0, 0, 0));
+    const QPointF centre(318, 200);
+    constexpr double radius = 430, clearShare = 0.6;
+    QRadialGradient shade(centre, radius);
+    shade.setColorAt(clearShare, QColor(0, 0, 0, 0));
     shade.setColorAt(1.0, QColor(0, 0, 0, 120));
-    p.fillRect(QRectF(0, 0, FeltArt::kFeltWidth, FeltArt::kFeltHeight), shade);
+    // Only the ring outside the clear middle is shaded; the middle would cost as much
+    // to paint and change nothing.
+    QPainterPath ring;
+    ring.addRect(QRectF(0, 0, FeltArt::kFeltWidth, FeltArt::kFeltHeight));
+    ring.addEllipse(centre, radius * clearShare - 1, radius * clearShare - 1);
+    p.fillPath(ring, shade);
 }
 
 void ArcText(QPainter& p, const QString& text, double radius, double centreDegrees, const QFont& font,
@@ -148,10 +161,11 @@ void PaintMaker(QPainter& p) {
     p.drawText(QRectF(190, 320, 170, 24), Qt::AlignCenter, QStringLiteral("Feltwise"));
 }
 
-QImage MakeFelt() {
-    QImage felt(FeltArt::kFeltWidth, FeltArt::kFeltHeight, QImage::Format_RGB32);
+QImage MakeFelt(const QSize& pixels) {
+    QImage felt(pixels, QImage::Format_RGB32);
     PaintCloth(felt);
     QPainter p(&felt);
+    MapFelt(p, felt);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     PaintVignette(p);
@@ -161,42 +175,51 @@ QImage MakeFelt() {
     return felt;
 }
 
-QImage MakeArrow() {
-    QImage arrow(32, 34, QImage::Format_ARGB32_Premultiplied);
-    arrow.fill(Qt::transparent);
-    QPainter p(&arrow);
-    p.setRenderHint(QPainter::Antialiasing);
+// A short, wide arrow in the lower part of its 32 x 34 box: the box's top reaches
+// up to the dealer's cards, which the arrow must leave clear.
+QPainterPath ArrowPath() {
     QPainterPath path;
-    path.moveTo(11, 2);
-    path.lineTo(21, 2);
-    path.lineTo(21, 16);
-    path.lineTo(29, 16);
-    path.lineTo(16, 31);
-    path.lineTo(3, 16);
-    path.lineTo(11, 16);
+    path.moveTo(11, 19);
+    path.lineTo(21, 19);
+    path.lineTo(21, 23);
+    path.lineTo(28, 23);
+    path.lineTo(16, 33);
+    path.lineTo(4, 23);
+    path.lineTo(11, 23);
     path.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 90));
-    p.drawPath(path.translated(1.5, 1.5));
-    QLinearGradient gold(0, 2, 0, 31);
-    gold.setColorAt(0, QColor(0xFF, 0xE8, 0x7A));
-    gold.setColorAt(1, QColor(0xE0, 0xA8, 0x1E));
-    p.setBrush(gold);
-    p.setPen(QPen(QColor(0x6B, 0x4A, 0x05), 1.2));
-    p.drawPath(path);
-    return arrow;
+    return path;
 }
 
 }  // namespace
 
 const QImage& FeltArt::Felt() {
-    static const QImage felt = MakeFelt();
+    static const QImage felt = MakeFelt(QSize(kFeltWidth, kFeltHeight));
     return felt;
 }
 
-QPixmap FeltArt::Arrow() {
-    static const QImage arrow = MakeArrow();
-    return QPixmap::fromImage(arrow);
+QImage FeltArt::FeltPicture(const QSize& pixels) {
+    if (pixels == QSize(kFeltWidth, kFeltHeight)) return Felt();
+    // Only the size the table shows at is kept: a new size replaces it.
+    static QImage last;
+    if (last.size() != pixels) last = MakeFelt(pixels);
+    return last;
+}
+
+void FeltArt::PaintArrow(QPainter& painter, const QPointF& topLeft) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(topLeft);
+    const QPainterPath path = ArrowPath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 90));
+    painter.drawPath(path.translated(1.5, 1.5));
+    QLinearGradient gold(0, 19, 0, 33);
+    gold.setColorAt(0, QColor(0xFF, 0xE8, 0x7A));
+    gold.setColorAt(1, QColor(0xE0, 0xA8, 0x1E));
+    painter.setBrush(gold);
+    painter.setPen(QPen(QColor(0x6B, 0x4A, 0x05), 1.2));
+    painter.drawPath(path);
+    painter.restore();
 }
 
 void FeltArt::PaintPlate(QPainter& painter, const QRectF& area, double radius) {

@@ -19,10 +19,11 @@ void QtChipView::DrawPlayersChips(const cChips& playerChips) {
     const auto placements = table_.stacks().LayOut(playerChips, random_);
     CardCanvas* area = table_.chipArea();
     area->clear();
-    area->draw([&](QPainter& painter) {
-        for (const ChipPlacement& chip : placements) {
-            painter.drawPixmap(chip.x, chip.y, ChipPainter::Picture(chip.denomination, ChipSize::Full, area->devicePixelRatioF()));
-        }
+    // Drawn from their outlines, so the stacks stay crisp at any size the table shows.
+    area->draw([placements](QPainter& painter) {
+        const QSizeF size(ChipPainter::SizeOf(ChipSize::Full));
+        for (const ChipPlacement& chip : placements)
+            ChipPainter::Paint(painter, QRectF(QPointF(chip.x, chip.y), size), chip.denomination, ChipSize::Full);
     });
 }
 

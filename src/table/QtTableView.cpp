@@ -91,7 +91,9 @@ void QtTableView::Repaint() {
     else ClearFelt();
 }
 
-void QtTableView::DrawArrow(int x, int y) { table_.felt()->drawPixmap(QPoint(x, y), FeltArt::Arrow()); }
+void QtTableView::DrawArrow(int x, int y) {
+    table_.felt()->draw([at = QPointF(x, y)](QPainter& painter) { FeltArt::PaintArrow(painter, at); });
+}
 
 void QtTableView::DrawHandArrow(int cardX, int cardY) { DrawArrow(FeltPainter::ArrowX(cardX), FeltPainter::ArrowY(cardY)); }
 

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "widgets/DesignScale.h"
 #include <QPainterPath>
 
 #include "table/FeltArt.h"
@@ -23,6 +25,27 @@ QFont TitleFont(int pixels) {
     return f;
 }
 
+// A bold narrow text centred in a rectangle, squeezed sideways where it is wider: the
+// area's small boxes need their words tall enough to read more than they need them wide.
+void DrawSqueezed(QPainter& p, const QRectF& area, const QString& text, int pixels) {
+    QFont f = TitleFont(pixels);
+    f.setFamily(QStringLiteral("Liberation Sans Narrow"));
+    const double width = QFontMetricsF(f).horizontalAdvance(text);
+    const double squeeze = width > area.width() ? area.width() / width : 1.0;
+    p.save();
+    p.setFont(f);
+    p.translate(area.center());
+    p.scale(squeeze, 1.0);
+    p.drawText(QRectF(-width / 2, -area.height() / 2, width, area.height()), Qt::AlignCenter, text);
+    p.restore();
+}
+
+// The words of the Over/Under boxes: on the far side of each box from the other, so
+// the mark (which fills the box's middle) leaves them readable.
+constexpr double kWordHeight = 9;
+constexpr int kWordPixels = 9;
+constexpr double kWordMargin = 2.5;
+
 // A bet box: a framed square on the plate.
 void PaintBox(QPainter& p, const QRectF& box) {
     p.setBrush(QColor(0x0E, 0x5A, 0x2C, 230));
@@ -36,7 +59,7 @@ QString Suffix(SideBetArea area) { return area == SideBetArea::SuperSevens ? QSt
 SideBetPanel::SideBetPanel(SideBetArea area, QWidget* parent) : QWidget(parent), m_area(area) {
     const bool sevens = area == SideBetArea::SuperSevens;
     setObjectName(sevens ? QStringLiteral("picS7") : QStringLiteral("PicOU"));
-    setGeometry(sevens ? 185 : 184, 362, 114, 68);
+    DesignScale::Place(this, QRect(sevens ? 185 : 184, 362, 114, 68));
     setMouseTracking(true);
 
     const int labelsWidth = sevens ? 52 : 68;
@@ -44,20 +67,19 @@ SideBetPanel::SideBetPanel(SideBetArea area, QWidget* parent) : QWidget(parent),
     m_amount->setFontPixels(13, true);
     m_amount->setColour(Qt::white);
     m_amount->setAlignment(Qt::AlignCenter);
-    m_amount->setGeometry(4, 17, labelsWidth, 16);
+    DesignScale::Place(m_amount, QRect(4, 17, labelsWidth, 16));
     m_winner = new ResultLamp(QStringLiteral("lblWinner_") + Suffix(area), QStringLiteral("Winner!"), this);
-    m_winner->setGeometry(7, 35, labelsWidth - 6, 13);
+    DesignScale::Place(m_winner, QRect(7, 35, labelsWidth - 6, 13));
     m_lost = new ResultLamp(QStringLiteral("lblLost_") + Suffix(area), QStringLiteral("Lost"), this);
-    m_lost->setGeometry(7, 50, labelsWidth - 6, 13);
+    DesignScale::Place(m_lost, QRect(7, 50, labelsWidth - 6, 13));
     connect(m_amount, &ShadowLabel::clicked, this, [this](Qt::MouseButton button) {
         if (m_gestures) m_gestures->SideBetLabelMouseUp(MouseButtonCode(button));
     });
 
     if (!sevens) {
         m_mark = new ShadowLabel(QStringLiteral("lblOU_X"), QStringLiteral("X"), this);
-        m_mark->setFontPixels(20, true);
+        m_mark->setFontPixels(14, true);
         m_mark->setColour(kMarkGreen);
-        m_mark->setAlignment(Qt::AlignCenter);
         m_mark->setCursor(Qt::PointingHandCursor);
         m_mark->setProperty("Tag", QStringLiteral("2"));
         showMark(2, false);
@@ -72,7 +94,10 @@ void SideBetPanel::showMark(int choice, bool visible) {
     if (!m_mark) return;
     m_markChoice = choice == 1 ? 1 : 2;
     m_mark->setProperty("Tag", QString::number(m_markChoice));
-    m_mark->setGeometry(82, m_markChoice == 1 ? 8 : 35, 16, 24);
+    DesignScale::Place(m_mark, QRect(82, m_markChoice == 1 ? 8 : 35, 16, 24));
+    // Clear of the box's word, which lies above the mark on the over box and below it
+    // on the under box.
+    m_mark->setAlignment(Qt::AlignHCenter | (m_markChoice == 1 ? Qt::AlignBottom : Qt::AlignTop));
     m_mark->setVisible(visible);
 }
 
@@ -82,7 +107,7 @@ bool SideBetPanel::pointerIsHand(const QPoint& at) const {
 }
 
 void SideBetPanel::mouseMoveEvent(QMouseEvent* event) {
-    setCursor(pointerIsHand(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setCursor(pointerIsHand(DesignScale::ToDesign(this, event->position())) ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 // The area takes its own clicks; the felt beneath never sees them.
@@ -91,7 +116,7 @@ void SideBetPanel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void SideBetPanel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (!m_gestures) return;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = DesignScale::ToDesign(this, event->position());
     const int button = MouseButtonCode(event->button());
     if (m_area == SideBetArea::SuperSevens) m_gestures->SuperSevensMouseUp(at.x(), at.y(), button);
     else m_gestures->OverUnderMouseUp(at.x(), at.y(), button);
@@ -101,15 +126,16 @@ void SideBetPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    FeltArt::PaintPlate(p, QRectF(0.5, 0.5, width() - 1, height() - 1), 7);
+    DesignScale::Apply(p, this);
+    const QSize design = DesignScale::DesignSize(this);
+    FeltArt::PaintPlate(p, QRectF(0.5, 0.5, design.width() - 1, design.height() - 1), 7);
     if (m_area == SideBetArea::SuperSevens) paintSuperSevens(p);
     else paintOverUnder(p);
 }
 
 void SideBetPanel::paintSuperSevens(QPainter& p) {
-    p.setFont(TitleFont(10));
     p.setPen(kGold);
-    p.drawText(QRectF(3, 3, 54, 13), Qt::AlignCenter, QStringLiteral("SUPER 7's"));
+    DrawSqueezed(p, QRectF(2, 2, 56, 14), QStringLiteral("SUPER 7's"), 12);
 
     const QRectF box(58, 15, 36, 38);
     PaintBox(p, box);
@@ -123,24 +149,26 @@ void SideBetPanel::paintSuperSevens(QPainter& p) {
     p.setPen(QPen(QColor(0x5A, 0x08, 0x08), 0.8));
     p.setBrush(QColor(0xD3, 0x2F, 0x2F));
     p.drawPath(sign);
-    p.setFont(TitleFont(8));
+    p.setFont(TitleFont(10));
     p.setPen(QColor(0xF2, 0xEA, 0xD0));
-    p.drawText(QRectF(56, 54, 40, 11), Qt::AlignCenter, QStringLiteral("$1"));
+    p.drawText(QRectF(56, 53, 40, 13), Qt::AlignCenter, QStringLiteral("$1"));
 }
 
 void SideBetPanel::paintOverUnder(QPainter& p) {
-    p.setFont(TitleFont(8));
     p.setPen(kGold);
-    p.drawText(QRectF(3, 4, 70, 12), Qt::AlignCenter, QStringLiteral("OVER/UNDER 13"));
+    DrawSqueezed(p, QRectF(3, 2, 69, 14), QStringLiteral("OVER/UNDER 13"), 12);
 
     const QRectF over(75, 6, 29, 28);
     const QRectF under(75, 34, 29, 28);
     PaintBox(p, over);
     PaintBox(p, under);
-    p.setFont(TitleFont(7));
-    p.setPen(QColor(0xF2, 0xEA, 0xD0, 150));
-    p.drawText(over.adjusted(0, 1, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("OVER"));
-    p.drawText(under.adjusted(0, 0, 0, -1), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("UNDER"));
+    const QRectF overWord(over.left() + kWordMargin, over.top() + kWordMargin, over.width() - 2 * kWordMargin,
+                          kWordHeight);
+    const QRectF underWord(under.left() + kWordMargin, under.bottom() - kWordMargin - kWordHeight,
+                           under.width() - 2 * kWordMargin, kWordHeight);
+    p.setPen(QColor(0xF2, 0xEA, 0xD0, 230));
+    DrawSqueezed(p, overWord, QStringLiteral("OVER"), kWordPixels);
+    DrawSqueezed(p, underWord, QStringLiteral("UNDER"), kWordPixels);
 }
 
 }  // namespace fw

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/DesignScale.h"
+
 #include "table/DeckStatusBar.h"
 #include "table/FeltArt.h"
 #include "widgets/ShadowLabel.h"
@@ -20,12 +22,12 @@ constexpr int kVisibleWidth = 218;
 
 StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picStatus"));
-    setGeometry(419, 0, 229, 148);
+    DesignScale::Place(this, QRect(419, 0, 229, 148));
 
     m_status = new ShadowLabel(QStringLiteral("lblCurrentStatus"), QString(), this);
     m_status->setFontPixels(16);
     m_status->setAlignment(Qt::AlignCenter);
-    m_status->setGeometry(8, 7, kVisibleWidth - 16, 21);
+    DesignScale::Place(m_status, QRect(8, 7, kVisibleWidth - 16, 21));
 
     m_wins = addRow(QStringLiteral("lblWinsCaption"), QStringLiteral("Wins/Losses:"), QStringLiteral("lblWins"),
                     QStringLiteral("0"), kFirstRow);
@@ -43,18 +45,18 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
     connect(m_count, &ShadowLabel::clicked, this, [this](Qt::MouseButton) { emit currentCountClicked(); });
 
     m_deckStatus = new DeckStatusBar(QStringLiteral("PicDeckStatus"), this);
-    m_deckStatus->setGeometry(79, 110, 109, 17);
+    DesignScale::Place(m_deckStatus, QRect(79, 110, 109, 17));
     m_decks = new ShadowLabel(QStringLiteral("lblDecks"), QStringLiteral("Deck(s)"), this);
     m_decks->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_decks->setGeometry(8, 110, 66, 17);
+    DesignScale::Place(m_decks, QRect(8, 110, 66, 17));
 }
 
 ShadowLabel* StatusPanel::addRow(const QString& captionName, const QString& caption, const QString& valueName,
                                  const QString& value, int top) {
     auto* captionLabel = new ShadowLabel(captionName, caption, this);
-    captionLabel->setGeometry(kCaptionLeft, top, kValueLeft - kCaptionLeft - 2, kRowHeight);
+    DesignScale::Place(captionLabel, QRect(kCaptionLeft, top, kValueLeft - kCaptionLeft - 2, kRowHeight));
     auto* valueLabel = new ShadowLabel(valueName, value, this);
-    valueLabel->setGeometry(kValueLeft, top, kVisibleWidth - kValueLeft - 10, kRowHeight);
+    DesignScale::Place(valueLabel, QRect(kValueLeft, top, kVisibleWidth - kValueLeft - 10, kRowHeight));
     return valueLabel;
 }
 
@@ -64,6 +66,7 @@ void StatusPanel::setTextColour(const QColor& colour) {
 
 void StatusPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    DesignScale::Apply(p, this);
     FeltArt::PaintPlate(p, QRectF(3.5, 2.5, kVisibleWidth - 7, 141), 9);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0xD9, 0xB8, 0x5C, 110), 1));

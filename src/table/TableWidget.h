@@ -1,6 +1,8 @@
 #pragma once
 #include <QColor>
+#include <QImage>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,6 +11,8 @@
 #include "core/TableView.h"
 #include "table/BetChipLayout.h"
 #include "table/ChipStackLayout.h"
+
+class QPainter;
 
 namespace fw {
 
@@ -33,12 +37,18 @@ struct TableCardsContext;
 // player's chip area, the action buttons, the side-bet areas, the cut card and the
 // bet chips laid on it. It offers the TableView and ChipView ports and forwards the
 // mouse and the keyboard to the table's gestures.
+//
+// Everything on it is laid out in design pixels (kWidth x kHeight) and grows with
+// the widget, keeping its proportions (see DesignScale); spare room around it shows
+// the cloth's edge colour.
 class TableWidget : public QWidget {
     Q_OBJECT
 public:
-    // The felt lies at (5, 2) and is 637 x 437 pixels.
+    // The felt lies at (5, 2) and is 637 x 437 design pixels.
     static constexpr int kWidth = 642;
     static constexpr int kHeight = 439;
+    // The table's size at a scale.
+    static QSize SizeAt(double scale);
 
     explicit TableWidget(Randomness& random, QWidget* parent = nullptr);
     ~TableWidget() override;
@@ -71,6 +81,11 @@ public:
 
     // The text colour of the status panel as last applied (StatusTextColor).
     QColor statusTextColour() const;
+    // The factor from design pixels to the widget's pixels (1 at the design size).
+    double scale() const;
+    // Where the insurance chips lie, in the widget's pixels; boxes shown over the table
+    // keep clear of it.
+    QRect insuranceArea() const;
 
 signals:
     // A click on the current-count label.
@@ -81,6 +96,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -89,6 +105,9 @@ private:
     void buildPiles();
     bool feltEvent(QEvent* event);
     bool chipAreaEvent(QEvent* event);
+    void setFeltPictures(double factor);
+    void makeClothEdges(const QImage& picture);
+    void paintClothBeyondTheFelt(QPainter& p);
 
     CardCanvas* m_felt = nullptr;
     CardCanvas* m_chipArea = nullptr;
@@ -105,6 +124,10 @@ private:
     std::unique_ptr<TableGestures> m_gestures;
     std::unique_ptr<QtTableView> m_tableView;
     std::unique_ptr<QtChipView> m_chipView;
+    // The felt picture's left, right, top and bottom edges, smoothed.
+    std::array<QImage, 4> m_clothEdges;
+    QPoint m_offset;
+    bool m_laidOut = false;
 };
 
 }  // namespace fw

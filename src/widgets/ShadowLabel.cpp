@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/DesignScale.h"
+
 namespace fw {
 
 const QColor ShadowLabel::kShadowColour(0x40, 0x40, 0x40);
@@ -51,8 +53,9 @@ QSize ShadowLabel::sizeHint() const {
 void ShadowLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    DesignScale::Apply(painter, this);
     painter.setFont(font());
-    const QRect area = rect().adjusted(0, 0, -1, -1);
+    const QRect area = QRect(QPoint(0, 0), DesignScale::DesignSize(this)).adjusted(0, 0, -1, -1);
     const int flags = static_cast<int>(m_alignment) | (m_wordWrap ? Qt::TextWordWrap : 0);
     painter.setPen(kShadowColour);
     painter.drawText(area.translated(1, 1), flags, m_text);

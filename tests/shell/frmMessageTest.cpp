@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -12,10 +13,12 @@
 #include <functional>
 
 #include "core/AppError.h"
+#include "doubles/SimpleDoubles.h"
 #include "shell/QtClipboard.h"
 #include "shell/QtMessageBoxes.h"
 #include "shell/QtMessageWindow.h"
 #include "shell/frmMessage.h"
+#include "table/TableWidget.h"
 
 using namespace fw;
 
@@ -104,6 +107,43 @@ TEST(QtMessageWindow, OkReportsTheCheckedBoxOfANotice) {
     EXPECT_EQ(shownText, "256 Colors. \nHigh Color.");
     EXPECT_EQ(shownId, 2);
     EXPECT_EQ(OpenWindow<frmMessage>(), nullptr);
+}
+
+TEST(frmMessage, ALongTextKeepsClearOfTheFrame) {
+    frmMessage box;
+    const QString text = QStringLiteral(
+        "To get you started, an animated, speaking character can take you on a Tour of the Game.  Getting "
+        "Started, Basic Strategy and Card Counting Tours are available from the Training menu.  You can take "
+        "a Tour now or anytime in the future.");
+    box.SetMessage(text);
+    auto* label = Child<QLabel>(&box, "lblMessage");
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    EXPECT_GE(room.left() - label->frameWidth(), 6) << "room between the words and the frame";
+    const QRect needed = QFontMetrics(label->font()).boundingRect(QRect(0, 0, room.width(), 10000),
+                                                                  Qt::AlignCenter | Qt::TextWordWrap, text);
+    EXPECT_LE(needed.height(), room.height());
+}
+
+TEST(QtMessageWindow, OverTheTableTheBoxStandsBelowTheInsuranceChips) {
+    test::ScriptedRandomness random;
+    QMainWindow owner;
+    auto* table = new TableWidget(random);
+    owner.setCentralWidget(table);
+    owner.resize(TableWidget::SizeAt(1.5));
+    owner.show();
+    QApplication::processEvents();
+    QtMessageWindow window(&owner);
+    QRect boxOnScreen;
+    WhenOpen<frmMessage>([&](frmMessage& box) {
+        boxOnScreen = box.frameGeometry();
+        box.accept();
+    });
+    window.ShowModal("Dealer does not have BlackJack.", false, 0);
+    const QRect insurance(table->mapToGlobal(table->insuranceArea().topLeft()), table->insuranceArea().size());
+    EXPECT_FALSE(boxOnScreen.intersects(insurance));
+    EXPECT_GT(boxOnScreen.top(), insurance.bottom());
+    EXPECT_NEAR(boxOnScreen.center().x(), table->mapToGlobal(table->rect().center()).x(), 2);
 }
 
 TEST(QtMessageWindow, AMessageGreysTheCheckBoxAndIgnoresIt) {

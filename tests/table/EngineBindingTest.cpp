@@ -132,8 +132,8 @@ TEST_F(TableWithEngine, ASplitMarksTheHandInPlayWithTheArrow) {
     QTest::keyClick(&table, Qt::Key_P);
     ASSERT_EQ(engine->PlayerHands().Count(), 2);
     ASSERT_EQ(engine->CurrentHand(), 1);
-    // The first hand lies at (20, 170): the arrow's gold middle is at (40 + 16, 138 + 10).
-    const QColor middle = table.felt()->snapshot().pixelColor(56, 148);
+    // The first hand lies at (20, 170): the arrow's gold middle is at (40 + 16, 138 + 25).
+    const QColor middle = table.felt()->snapshot().pixelColor(56, 163);
     EXPECT_GT(middle.red(), 200);
     EXPECT_GT(middle.green(), 150);
     EXPECT_TRUE(errors.reports.empty());

@@ -147,7 +147,7 @@ TEST_F(TableWidgetTest, DeckStatusBarFillsByPercentAndPlacesTheMarker) {
     EXPECT_FALSE(bar->marker()->isVisible());
 }
 
-TEST_F(TableWidgetTest, CircleChipsStackThreePixelsPerChipAtTheirDesignPlaces) {
+TEST_F(TableWidgetTest, CircleChipsStackThreePixelsPerChipCentredOnTheirDesignPlaces) {
     cChips bet;
     bet.AddGreedy(1234);
     table.chipView().DrawBettedChips(bet);
@@ -158,8 +158,9 @@ TEST_F(TableWidgetTest, CircleChipsStackThreePixelsPerChipAtTheirDesignPlaces) {
         auto* pile = Child<BetChipPile>(p.name);
         EXPECT_TRUE(pile->isVisible()) << p.name;
         EXPECT_EQ(pile->count(), p.count) << p.name;
+        // A 28 x 19 chip centred on the design's 17 x 12 place.
         const int rise = 3 * (p.count - 1);
-        EXPECT_EQ(pile->geometry(), QRect(p.x, p.y - rise, 17, 12 + rise)) << p.name;
+        EXPECT_EQ(pile->geometry(), QRect(p.x - 5, p.y - 3 - rise, 28, 19 + rise)) << p.name;
     }
     EXPECT_FALSE(Child("imgInsuranceChipS1000")->isVisible());
 
@@ -324,14 +325,27 @@ TEST_F(TableWidgetTest, RepaintDrawsTheCardsAndTheArrowOntoTheFelt) {
     table.tableView().Repaint();
     ASSERT_EQ(images.draws.size(), 1u);
     const QImage withArrow = table.felt()->snapshot();
-    // The arrow lies at (20 + 19.5 rounded to even, 170 - 32) = (40, 138); its middle is gold.
-    const QColor middle = withArrow.pixelColor(40 + 16, 138 + 10);
+    // The arrow's box lies at (20 + 19.5 rounded to even, 170 - 32) = (40, 138); the
+    // arrow fills its lower part, gold in the middle.
+    const QColor middle = withArrow.pixelColor(40 + 16, 138 + 25);
     EXPECT_GT(middle.red(), 200);
     EXPECT_GT(middle.green(), 150);
 
     arrow = false;
     table.tableView().Repaint();
-    EXPECT_EQ(table.felt()->snapshot().pixelColor(56, 148), FeltArt::Felt().pixelColor(56, 148));
+    EXPECT_EQ(table.felt()->snapshot().pixelColor(56, 163), FeltArt::Felt().pixelColor(56, 163));
+}
+
+// A split hand lies at y 170, its arrow's box from 138: the dealer's cards (y 60, 96
+// high, so down to 155) must stay clear of the arrow.
+TEST_F(TableWidgetTest, TheArrowLeavesTheDealersCardsClear) {
+    CardCanvas& felt = *table.felt();
+    felt.clear();
+    table.tableView().DrawHandArrow(100, 170);  // the box at (100 + 19.5 rounded to even, 170 - 32)
+    for (int y = 138; y <= 155; ++y)
+        for (int x = 120; x < 120 + 32; ++x)
+            ASSERT_EQ(felt.snapshot().pixelColor(x, y), FeltArt::Felt().pixelColor(x, y)) << x << "," << y;
+    EXPECT_NE(felt.snapshot().pixelColor(136, 163), FeltArt::Felt().pixelColor(136, 163));
 }
 
 }  // namespace
