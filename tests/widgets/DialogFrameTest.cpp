@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <QDialog>
 
@@ -13,6 +14,9 @@ struct FrameCase {
     DialogFrame::CloseBox closeBox;
     bool closeButton;
 };
+
+// Keeps ctest's listing readable (the default prints the case's raw bytes).
+void PrintTo(const FrameCase& frameCase, std::ostream* out) { *out << frameCase.name; }
 
 class DialogFrameTest : public ::testing::TestWithParam<FrameCase> {};
 
