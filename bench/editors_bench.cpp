@@ -29,7 +29,7 @@
 #include "shell/NoGuide.h"
 #include "shell/NoMusicCommands.h"
 #include "shell/SilentSounds.h"
-#include "NullTableView.h"
+#include "core/NullTableView.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     settings.PlaySet = game + ".SET";
     settings.HouseRules = game + ".HRL";
     settings.GameOptions = game + ".OPT";
-    bench::NullTableView view;
+    NullTableView view;
     NullPrompts prompts;
     NoGuide guide;
     SilentSounds sounds;

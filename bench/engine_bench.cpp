@@ -8,51 +8,25 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
-#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 
+#include "ProcessFigures.h"
+#include "analysis/HeadlessPorts.h"
 #include "cards/CardCount.h"
 #include "cards/TableCardsContext.h"
-#include "core/CardImages.h"
-#include "core/ChipView.h"
 #include "core/Locale.h"
-#include "core/Pauses.h"
-#include "core/PlayerAccount.h"
 #include "core/PlayerMoney.h"
 #include "core/Prompts.h"
 #include "core/Randomness.h"
-#include "core/SoundEffect.h"
-#include "core/TableView.h"
 #include "engine/RoundEngine.h"
 #include "engine/SettingsShoeOptions.h"
 #include "settings/TableSettings.h"
-#include "shell/NoCountView.h"
-#include "shell/NoGuide.h"
-#include "shell/NoMusic.h"
-#include "shell/NoPlayCheck.h"
-#include "NullTableView.h"
 
 namespace {
 
 using namespace fw;
-
-class NullImages : public CardImages {
-public:
-    void InitializeDeck() override {}
-    void SetCardStatus(int, int) override {}
-    void DealCard(CardSurface, int, int, int) override {}
-    void DrawCard(CardSurface, int, int, int) override {}
-    void SetCurrentBack(int) override {}
-    void DrawBack(CardSurface, int, int, int) override {}
-};
-
-class NullEffects : public SoundEffects {
-public:
-    void Play(SoundEffect) override {}
-};
 
 // Answers every question with a coin toss: insurance is sometimes taken.
 class CoinPrompts : public Prompts {
@@ -65,33 +39,6 @@ public:
 
 private:
     std::mt19937& rng_;
-};
-
-class NoWaits : public Pauses {
-public:
-    void Wait(int) override {}
-};
-
-class NoPlayer : public PlayerAccount {
-public:
-    bool HasPlayer() const override { return false; }
-    bool PlayerFileDamaged() const override { return false; }
-    std::string UntoldPlayerFileProblem() override { return {}; }
-    std::string PlayerName(const std::string& fallback) const override { return fallback; }
-    std::int32_t SavedStake(std::int32_t fallback) const override { return fallback; }
-    std::int32_t SavedBalance(std::int32_t fallback) const override { return fallback; }
-    void UpdatePlayerStats(std::int16_t, bool) override {}
-    void SetSideBetStatAmount(std::int32_t) override {}
-};
-
-class NullChips : public ChipView {
-public:
-    void DrawPlayersChips(const cChips&) override {}
-    void DrawBettedChips(const cChips&) override {}
-    void DrawInsuranceChips(const cChips&) override {}
-    void ShowSideBetAmount(SideBetArea, const std::string&) override {}
-    void ShowOverUnderMark(int, bool) override {}
-    void ShowSideBetOutcome(SideBetArea, SideBetOutcome) override {}
 };
 
 // The shoe's numbers from a small, fast generator (xorshift64*): the randomness port
@@ -137,24 +84,15 @@ void BM_RandomRounds(benchmark::State& state) {
     std::mt19937 rng(12345);
     TableSettings settings = BenchRules(state.range(0) != 0);
     CardCount counting;
-    NullImages images;
-    NullEffects effects;
-    bench::NullTableView view;
+    HeadlessPorts ports;
     FastRandom random;
     SettingsShoeOptions options(settings);
-    TableCardsContext cards(options, counting, images, effects, view, random);
+    TableCardsContext cards(options, counting, ports, ports, ports, random);
     PlayerMoney money;
-    NoPlayer player;
     CoinPrompts prompts(rng);
-    NoWaits waits;
-    NullChips chips;
-    NoGuide guide;
-    NoPlayCheck checker;
-    NoMusic music;
-    NoCountView count;
     Locale locale;
     RoundEngine engine(
-        RoundContext(settings, cards, money, player, prompts, waits, chips, guide, checker, music, count, locale));
+        RoundContext(settings, cards, money, ports, prompts, ports, ports, ports, ports, ports, ports, locale));
     engine.NewGame();
 
     std::int64_t hands = 0;
@@ -176,17 +114,10 @@ void BM_RandomRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_RandomRounds)->ArgName("hand_totals")->Arg(1)->Arg(0);
 
-std::string Processor() {
-    std::ifstream info("/proc/cpuinfo");
-    for (std::string line; std::getline(info, line);)
-        if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
-    return "unknown processor";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::printf("machine: %s, %u logical cores (nproc); the benchmark uses one\n", Processor().c_str(),
+    std::printf("machine: %s, %u logical cores (nproc); the benchmark uses one\n", fw::bench::CpuModel().c_str(),
                 std::thread::hardware_concurrency());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

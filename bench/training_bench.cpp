@@ -30,7 +30,7 @@
 #include "training/frmCardCounting.h"
 #include "training/frmStrategy.h"
 #include "shell/NoGuide.h"
-#include "NullTableView.h"
+#include "core/NullTableView.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     settings.CountingSystem = systemFile.string();
     CIniManager mainSettings = FileAt(appFolder / "Data" / "MRV.DAT");
     CIniManager optionsFile = FileAt(appFolder / "Data" / "Bench.OPT");
-    bench::NullTableView view;
+    NullTableView view;
     NullPrompts prompts;
     StoredPath paths(appFolder);
     NoGuide guide;

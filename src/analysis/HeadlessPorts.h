@@ -13,7 +13,7 @@
 #include "core/PlayerAccount.h"
 #include "core/Prompts.h"
 #include "core/SoundEffect.h"
-#include "core/TableView.h"
+#include "core/NullTableView.h"
 
 namespace fw {
 
@@ -21,7 +21,7 @@ namespace fw {
 // nothing is shown, drawn, heard, kept or waited for, every question is answered no
 // (so insurance is always declined) and every play passes. Nothing is recorded but a
 // count of the cards dealt, so a run of millions of rounds holds no more memory than one.
-class HeadlessPorts : public TableView,
+class HeadlessPorts : public NullTableView,
                       public CardImages,
                       public SoundEffects,
                       public Prompts,
@@ -33,30 +33,6 @@ class HeadlessPorts : public TableView,
                       public Music,
                       public CountView {
 public:
-    // TableView
-    void ShowStatus(const std::string&) override {}
-    void ShowWins(const std::string&) override {}
-    void ShowCurrentBalance(const std::string&) override {}
-    void ShowBet(const std::string&) override {}
-    void ShowGambler(const std::string&) override {}
-    void ShowDecks(const std::string&) override {}
-    void ShowTrainingMode(const std::string&) override {}
-    void ShowCurrentCount(const std::string&) override {}
-    void SetTrainingModeAlert(bool) override {}
-    void ShowHandTotal(const std::string&) override {}
-    void SetHandTotalVisible(bool) override {}
-    void SetTextColor(DisplayArea, std::uint32_t) override {}
-    void SetCutCardVisible(bool) override {}
-    void ShowDeckStatus(int, const std::string&) override {}
-    int DeckStatusBarWidth() const override { return kDeckStatusBarWidth; }
-    void SetShufflePointMarker(int) override {}
-    void SetShufflePointMarkerVisible(bool) override {}
-    void SetSideBetAreaVisible(SideBetArea, bool) override {}
-    void BringSideBetAreaToFront(SideBetArea) override {}
-    void ClearFelt() override {}
-    void ClearChipArea() override {}
-    void Repaint() override {}
-
     // CardImages
     void InitializeDeck() override {}
     void SetCardStatus(int, int) override {}
@@ -119,7 +95,6 @@ public:
     std::int64_t CardsDealt() const { return cardsDealt_; }
 
 private:
-    static constexpr int kDeckStatusBarWidth = 100;
     std::int64_t cardsDealt_ = 0;
 };
 

@@ -4,9 +4,10 @@
 
 #include "core/TableView.h"
 
-namespace fw::bench {
+namespace fw {
 
-// A table view that shows nothing, for benchmarks that time the logic alone.
+// A table view that shows nothing: for a table nobody watches, and for benchmarks that
+// time the logic alone.
 class NullTableView : public TableView {
 public:
     void ShowStatus(const std::string&) override {}
@@ -33,4 +34,4 @@ public:
     void Repaint() override {}
 };
 
-}  // namespace fw::bench
+}  // namespace fw
