@@ -26,7 +26,7 @@
 #include "settings/frmGameOptions.h"
 #include "settings/frmHouseRules.h"
 #include "settings/frmPlaySets.h"
-#include "shell/NoGuide.h"
+#include "core/NoGuide.h"
 #include "shell/NoMusicCommands.h"
 #include "shell/SilentSounds.h"
 #include "core/NullTableView.h"

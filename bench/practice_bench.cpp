@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "core/ClockRandomness.h"
-#include "core/Guide.h"
+#include "core/NoGuide.h"
 #include "core/Prompts.h"
 #include "core/SoundEffect.h"
 #include "platform/QtCardImages.h"
@@ -50,16 +50,6 @@ public:
 class NullEffects : public SoundEffects {
 public:
     void Play(SoundEffect) override {}
-};
-
-class IdleGuide : public Guide {
-public:
-    bool CharacterBusy() const override { return false; }
-    bool TourActive() const override { return false; }
-    void WaitForWizard() override {}
-    void PlaceBesideTable() override {}
-    std::int16_t AgentCharacter() const override { return 0; }
-    Character* CurrentCharacter() override { return nullptr; }
 };
 
 // The card layer, noting when each card is turned up.
@@ -127,7 +117,7 @@ int main(int argc, char** argv) {
     ErrorLog log;
     NullPrompts prompts;
     NullEffects effects;
-    IdleGuide guide;
+    NoGuide guide;
     ClockRandomness random;
     QtCardImages cardImages;
     TimedImages images(cardImages);

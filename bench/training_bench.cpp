@@ -29,7 +29,7 @@
 #include "training/TrainingContext.h"
 #include "training/frmCardCounting.h"
 #include "training/frmStrategy.h"
-#include "shell/NoGuide.h"
+#include "core/NoGuide.h"
 #include "core/NullTableView.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "core/CardImages.h"
 #include "core/ChipView.h"
 #include "core/CountView.h"
-#include "core/Guide.h"
 #include "core/Music.h"
+#include "core/NoGuide.h"
 #include "core/Pauses.h"
 #include "core/PlayCheck.h"
 #include "core/PlayerAccount.h"
@@ -28,7 +28,7 @@ class HeadlessPorts : public NullTableView,
                       public Pauses,
                       public PlayerAccount,
                       public ChipView,
-                      public Guide,
+                      public NoGuide,
                       public PlayCheck,
                       public Music,
                       public CountView {
@@ -70,14 +70,6 @@ public:
     void ShowSideBetAmount(SideBetArea, const std::string&) override {}
     void ShowOverUnderMark(int, bool) override {}
     void ShowSideBetOutcome(SideBetArea, SideBetOutcome) override {}
-
-    // Guide: never busy, no tour, no character.
-    bool CharacterBusy() const override { return false; }
-    bool TourActive() const override { return false; }
-    void WaitForWizard() override {}
-    void PlaceBesideTable() override {}
-    std::int16_t AgentCharacter() const override { return 0; }
-    Character* CurrentCharacter() override { return nullptr; }
 
     // PlayCheck
     bool CheckPlay(const std::string&) override { return true; }
