@@ -1,11 +1,14 @@
 #include "table/FeltArt.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSysInfo>
 #include <QtMath>
 
 namespace fw {
@@ -32,6 +35,32 @@ int GrainAt(int x, int y) {
     return static_cast<int>(h % 13u);
 }
 
+// The grain repeats every kGrainTile pixels each way: far too fine a noise for the eye
+// to find the repeat, and a tile of it lets a large felt be grained a row of bytes at a
+// time instead of hashing every pixel at start-up. A multiple of 3 keeps the faint
+// diagonal weave seamless.
+constexpr int kGrainTile = 192;
+
+// The grain as a shift for each byte of an RGB32 row (blue, green, red, unused), the
+// green channel moved twice as far as red and blue.
+std::vector<std::int8_t> GrainTileBytes() {
+    std::vector<std::int8_t> tile(kGrainTile * kGrainTile * 4);
+    for (int y = 0; y < kGrainTile; ++y)
+        for (int x = 0; x < kGrainTile; ++x) {
+            const int d = GrainAt(x, y) - 6 + (((x + y) % 3 == 0) ? 1 : 0);
+            std::int8_t* px = &tile[(y * kGrainTile + x) * 4];
+            px[0] = px[2] = static_cast<std::int8_t>(d / 2);
+            px[1] = static_cast<std::int8_t>(d);
+            px[3] = 0;
+        }
+    return tile;
+}
+
+// Adds the shifts to the bytes, each kept within 0 to 255.
+void ShiftBytes(std::uint8_t* bytes, const std::int8_t* shifts, int count) {
+    for (int i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(std::clamp(bytes[i] + shifts[i], 0, 255));
+}
+
 // Design pixels of the felt onto the picture's own pixels.
 void MapFelt(QPainter& p, const QImage& felt) {
     p.scale(double(felt.width()) / FeltArt::kFeltWidth, double(felt.height()) / FeltArt::kFeltHeight);
@@ -47,15 +76,15 @@ void PaintCloth(QImage& felt) {
     p.fillRect(QRectF(0, 0, FeltArt::kFeltWidth, FeltArt::kFeltHeight), light);
     p.end();
 
-    // The nap of the cloth: a fine, fixed grain so every start looks the same. A hash of
-    // the position is as good as a generator here and keeps start-up quick.
+    // The nap of the cloth: a fine, fixed grain so every start looks the same.
+    static_assert(QSysInfo::ByteOrder == QSysInfo::LittleEndian, "RGB32 bytes are read as blue, green, red");
+    const std::vector<std::int8_t> grain = GrainTileBytes();
+    const int width = felt.width();
     for (int y = 0; y < felt.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(felt.scanLine(y));
-        for (int x = 0; x < felt.width(); ++x) {
-            const int d = GrainAt(x, y) - 6 + (((x + y) % 3 == 0) ? 1 : 0);
-            const QRgb c = line[x];
-            line[x] = qRgb(qBound(0, qRed(c) + d / 2, 255), qBound(0, qGreen(c) + d, 255), qBound(0, qBlue(c) + d / 2, 255));
-        }
+        std::uint8_t* line = felt.scanLine(y);
+        const std::int8_t* row = &grain[(y % kGrainTile) * kGrainTile * 4];
+        for (int x = 0; x < width; x += kGrainTile)
+            ShiftBytes(line + x * 4, row, std::min(kGrainTile, width - x) * 4);
     }
 }
 
