@@ -58,7 +58,8 @@ std::vector<std::int8_t> GrainTileBytes() {
 
 // Adds the shifts to the bytes, each kept within 0 to 255.
 void ShiftBytes(std::uint8_t* bytes, const std::int8_t* shifts, int count) {
-    for (int i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(std::clamp(bytes[i] + shifts[i], 0, 255));
+    for (int i = 0; i < count; ++i)
+        bytes[i] = static_cast<std::uint8_t>(std::clamp(bytes[i] + shifts[i], 0, 255));
 }
 
 // Design pixels of the felt onto the picture's own pixels.
