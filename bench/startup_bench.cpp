@@ -6,7 +6,8 @@
 //   for i in 1 2 3 4 5; do xvfb-run -a build-bench/bench/startup_bench; done
 //   for i in 1 2 3 4 5; do xvfb-run -a build-bench/bench/startup_bench --bare; done
 // (--no-splash measures the table without the splash window.)
-// Budgets: within 2 x the bare window's time and 1.5 x its memory.
+// Budgets: within 1.5 x the bare window's time and 1.5 x its memory. The table opens at about
+// two thirds of the screen's height on a first start, the bare window at 647 x 460.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
