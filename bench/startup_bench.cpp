@@ -5,7 +5,8 @@
 //   cmake --build build-bench --target startup_bench
 //   for i in 1 2 3 4 5; do xvfb-run -a build-bench/bench/startup_bench; done
 //   for i in 1 2 3 4 5; do xvfb-run -a build-bench/bench/startup_bench --bare; done
-// (--no-splash measures the table without the splash window.)
+// (--no-splash measures the table without the splash window; --bare-size opens the table at
+// the bare window's size, as a player who left it there finds it, for a like-for-like figure.)
 // Budgets: within 1.5 x the bare window's time and 1.5 x its memory. The table opens at about
 // two thirds of the screen's height on a first start, the bare window at 647 x 460.
 #include <QApplication>
@@ -28,6 +29,9 @@ namespace {
 
 using namespace fw::bench;
 
+// The bare window's inner size, near the table's design size.
+constexpr int kBareWidth = 647, kBareHeight = 460;
+
 // Waits until the window has been shown and painted once, then reports.
 void ReportWhenShown(QWidget& window, const QElapsedTimer& clock, const char* what) {
     QTimer::singleShot(0, [&window, &clock, what] {
@@ -49,7 +53,7 @@ int main(int argc, char** argv) {
     if (bare) {
         QMainWindow window;
         window.menuBar()->addMenu("&File")->addAction("E&xit");
-        window.resize(647, 460);
+        window.resize(kBareWidth, kBareHeight);
         window.show();
         ReportWhenShown(window, clock, "bare Qt window");
         return QApplication::exec();
@@ -57,9 +61,13 @@ int main(int argc, char** argv) {
     const auto folder = std::filesystem::temp_directory_path() / "feltwise-startup-bench";
     std::filesystem::create_directories(folder / "Data");
     // The one-time notices wait for the player; a returning player has switched them off.
+    const bool bareSize = argc > 1 && std::strcmp(argv[1], "--bare-size") == 0;
     std::ofstream(folder / "Data" / "MRV.DAT")
         << "[Messages]\r\nTours=False\r\nColors=False\r\nResolution=False\r\nNoSoundCard=False\r\n"
-           "NoCurrentPlayer=False\r\n";
+           "NoCurrentPlayer=False\r\n"
+        << (bareSize ? "[Window]\r\nTableWidth=" + std::to_string(kBareWidth) +
+                           "\r\nTableHeight=" + std::to_string(kBareHeight) + "\r\n"
+                     : std::string());
     fw::StartOptions options;
     options.appFolder = folder;
     options.showSplash = !(argc > 1 && std::strcmp(argv[1], "--no-splash") == 0);
