@@ -53,6 +53,9 @@ QtSdlSounds::~QtSdlSounds() { CloseDevice(); }
 bool QtSdlSounds::EnsureDevice() {
     if (deviceOpen_) return true;
     if (noDevice_) return false;
+    // Without this the library turns terminate and interrupt signals into events nobody
+    // reads, and the program would outlive a logout or Ctrl+C while the device is open.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ReportNoDevice();
         return false;

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <csignal>
 
 #include "audio/AudioDriver.h"
 #include "audio/TestMidi.h"
@@ -223,6 +224,20 @@ TEST_F(QtSdlSoundsTest, TheDeviceStaysOpenWhileMusicPlays) {
     sounds.PlayMusic();
     QTest::qWait(400);
     EXPECT_TRUE(sounds.DeviceOpen());
+}
+
+// The audio library would otherwise turn a terminate or interrupt signal into an event
+// nobody reads, so a logout or Ctrl+C would not end the program while music plays.
+TEST_F(QtSdlSoundsTest, AnOpenDeviceLeavesTerminateAndInterruptToTheSystem) {
+    QtSdlSounds sounds(QuickIdle());
+    ASSERT_EQ(sounds.OpenMusic(Track(8)), 0);
+    sounds.PlayMusic();
+    ASSERT_TRUE(sounds.DeviceOpen());
+    for (const int signal : {SIGTERM, SIGINT}) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+    }
 }
 
 TEST_F(QtSdlSoundsTest, PausedMusicLetsTheDeviceCloseAndResumeReopensIt) {
