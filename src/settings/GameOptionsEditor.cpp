@@ -60,7 +60,8 @@ bool GameOptionsEditor::LoadValues() {
     return GuardedStep("frmGameOptions.LoadValues", [&] {
         BindOptionsFile();
         ShowName();
-        GameOptionsReader(settings_, files_, sounds_, cards_).ReadAsEditor(files_.OptionsFile);
+        loadProblems_.Clear();
+        GameOptionsReader(settings_, files_, sounds_, cards_, &loadProblems_).ReadAsEditor(files_.OptionsFile);
     });
 }
 
@@ -157,6 +158,7 @@ bool GameOptionsEditor::SaveValues(const GameOptionsControls& c) {
 }
 
 bool GameOptionsEditor::OpenGameOptions(const std::string& chosen) {
+    loadProblems_.Clear();
     return GuardedStep("frmGameOptions.OpenGameOptions", [&] {
         settings_.GameOptions = chosen;
         ShowName();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/SettingProblems.h"
+
 namespace fw {
 
 class CardImages;
@@ -66,8 +68,11 @@ class GameOptionsEditor {
     // rebuilds MusicTracks with their full paths.
     std::vector<std::string> LoadList();
     // Reads the current options file into the record (the table maximum capped at
-    // $1,000, the card back put to use). Stops at the first failure, with a report.
+    // $1,000, the card back put to use). A value that cannot be used keeps its default
+    // and is listed in LoadProblems; any other failure stops the read with a report.
     bool LoadValues();
+    // The values the last read could not use, each with the default it kept.
+    const SettingProblems& LoadProblems() const { return loadProblems_; }
     // The table limits and bet step checked in order; nothing when OK may save.
     static std::optional<LimitRefusal> CheckLimits(const GameOptionsControls& controls);
     // Converts every control, then writes the 19 keys in one replacement of the file and
@@ -109,6 +114,7 @@ class GameOptionsEditor {
     CardImages& cards_;
     MusicCommands& music_;
     std::string nameLine_;
+    SettingProblems loadProblems_;
 };
 
 }  // namespace fw

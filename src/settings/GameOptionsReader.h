@@ -28,8 +28,8 @@ public:
 
     // The editor's read: LoggingMode is left alone, TableMax defaults to 1000 and is cut
     // to 1000, a non-zero MusicVolume is applied and the card back DeckBack is put to use.
-    // The first failure ends the read with its error; fields read before it keep their
-    // new values.
+    // The first failure (other than a value the problem list takes) ends the read with
+    // its error; fields read before it keep their new values.
     void ReadAsEditor(const CIniManager& options);
 
 private:

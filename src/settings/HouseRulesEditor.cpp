@@ -58,7 +58,8 @@ bool HouseRulesEditor::LoadValues() {
     return GuardedStep("frmHouseRules.LoadValues", [&] {
         BindRulesFile();
         ShowName();
-        const SectionReader rules(files_.HouseRulesFile, kHouseRulesSection);
+        loadProblems_.Clear();
+        const SectionReader rules(files_.HouseRulesFile, kHouseRulesSection, &loadProblems_);
         for (const auto& rule : kTableRuleKeys) {
             const std::int16_t value = rules.Int16(rule.Key, rule.Default);
             CheckShowable(rule, value);
@@ -113,6 +114,7 @@ void HouseRulesEditor::RememberChoice() {
 }
 
 bool HouseRulesEditor::OpenHouseRules(const std::string& chosen) {
+    loadProblems_.Clear();
     return GuardedStep("frmHouseRules.OpenHouseRules", [&] {
         settings_.HouseRules = chosen;
         if (chosen.empty()) {

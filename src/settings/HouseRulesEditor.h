@@ -2,6 +2,7 @@
 #include <string>
 
 #include "settings/HouseRuleChoices.h"
+#include "settings/SettingProblems.h"
 
 namespace fw {
 
@@ -17,10 +18,13 @@ class HouseRulesEditor {
   public:
     HouseRulesEditor(TableSettings& settings, SettingsFiles& files);
 
-    // Reads the current rules file. A value that is no number, or that no button or box
-    // stands for, ends the read with a report; the rules read before it keep their new
-    // values and the rest keep theirs.
+    // Reads the current rules file. A value that is no number keeps its rule's default
+    // and is listed in LoadProblems. A number that no button or box stands for ends the
+    // read with a report; the rules read before it keep their new values and the rest
+    // keep theirs.
     bool LoadValues();
+    // The values the last read could not use, each with the default it kept.
+    const SettingProblems& LoadProblems() const { return loadProblems_; }
     // Takes the controls into the record and writes all 19 keys in one replacement of
     // the file. A refused write is reported and the record keeps its rules.
     bool SaveValues(const HouseRulesControls& controls);
@@ -47,6 +51,7 @@ class HouseRulesEditor {
     TableSettings& settings_;
     SettingsFiles& files_;
     std::string nameLine_;
+    SettingProblems loadProblems_;
 };
 
 }  // namespace fw

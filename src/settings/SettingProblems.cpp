@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/Prompts.h"
+
 namespace fw {
 
 void SettingProblems::Add(BadSetting problem) {
@@ -20,6 +22,10 @@ std::string SettingProblems::Text() const {
     }
     text += "\r\n\r\nThe files are left as they are; change a setting in its dialog to write a good value.";
     return text;
+}
+
+void TellProblems(const SettingProblems& problems, Prompts& prompts) {
+    if (!problems.Empty()) prompts.Inform(problems.Text(), "Attention", PromptIcon::Warning);
 }
 
 }  // namespace fw

@@ -4,6 +4,8 @@
 
 namespace fw {
 
+class Prompts;
+
 // A value in a settings file that could not be used, and what was used instead.
 struct BadSetting {
     std::string file;
@@ -26,5 +28,8 @@ public:
 private:
     std::vector<BadSetting> problems_;
 };
+
+// Tells the player of the listed values in one message; says nothing when there are none.
+void TellProblems(const SettingProblems& problems, Prompts& prompts);
 
 }  // namespace fw

@@ -14,6 +14,7 @@
 #include "platform/QtCardImages.h"
 #include "settings/FileHelpers.h"
 #include "settings/QtListSelection.h"
+#include "settings/SettingProblems.h"
 #include "settings/SettingsFiles.h"
 #include "settings/TableSettings.h"
 #include "settings/frmOpenDialog.h"
@@ -104,6 +105,7 @@ void frmGameOptions::FormLoad() {
     });
     if (!loaded) return;
     editor_.LoadValues();
+    TellProblems(editor_.LoadProblems(), services_.prompts);
     ShowValues();
     loading_ = false;
 }
@@ -329,6 +331,7 @@ void frmGameOptions::OnOpen() {
         frmOpenDialog::Choose(this, services_.prompts, OpenDialogRules::kOpen,
                               services_.files.Paths().Resolve("\\Data"), "Open Game Options", "*.OPT");
     editor_.OpenGameOptions(chosen);
+    TellProblems(editor_.LoadProblems(), services_.prompts);
     ShowValues();
 }
 

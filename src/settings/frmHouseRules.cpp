@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "core/Guide.h"
+#include "settings/SettingProblems.h"
 #include "settings/SettingsFiles.h"
 #include "settings/SideBetAreas.h"
 #include "settings/frmOpenDialog.h"
@@ -82,6 +83,7 @@ frmHouseRules::frmHouseRules(QWidget* parent, EditorServices& services, TableVie
 
     loading_ = true;
     editor_.LoadValues();
+    TellProblems(editor_.LoadProblems(), services_.prompts);
     ShowValues();
     loading_ = false;
 }
@@ -193,6 +195,7 @@ void frmHouseRules::OnOpen() {
         frmOpenDialog::Choose(this, services_.prompts, OpenDialogRules::kOpen,
                               services_.files.Paths().Resolve("\\Data"), "Open House Rules", "*.HRL");
     editor_.OpenHouseRules(chosen);
+    TellProblems(editor_.LoadProblems(), services_.prompts);
     ShowValues();
 }
 

@@ -73,6 +73,22 @@ TEST(GameOptionsEditorTest, LoadReadsTheChosenFileCapsTheMaximumAndPutsTheBackTo
     EXPECT_EQ(bench.cards.currentBack, 3);
 }
 
+// Hand-edited values that cannot be used keep their defaults and are listed, as at
+// start-up; the read goes on to the later keys.
+TEST(GameOptionsEditorTest, UnusableValuesKeepTheirDefaultsAndAreListed) {
+    OptionsBench bench("[Options]\r\nNumDecks=abc\r\nBetIncrement=99999999999\r\nToughHands=zz\r\nDeckBack=4\r\n");
+    bench.settings.NumDecks = 6;
+    bench.settings.BetIncrement = 25;
+    ASSERT_TRUE(bench.editor.LoadValues());
+    EXPECT_TRUE(bench.errors.reports.empty()) << bench.Labels().front();
+    EXPECT_EQ(bench.settings.NumDecks, 1);
+    EXPECT_EQ(bench.settings.BetIncrement, 5);
+    EXPECT_EQ(bench.cards.currentBack, 4);
+    std::vector<std::string> keys;
+    for (const auto& problem : bench.editor.LoadProblems().All()) keys.push_back(problem.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"NumDecks", "BetIncrement", "ToughHands"}));
+}
+
 struct LimitCase {
     const char* name;
     const char* min;

@@ -128,11 +128,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadRuleCase{"PeeksNamingNoButton", "[House Rules]\r\nDealerPeeks=5\r\nInsurance=0\r\n", 380},
         BadRuleCase{"DoubleDownFour", "[House Rules]\r\nDoubleDown=4\r\nInsurance=0\r\n", 380},
-        BadRuleCase{"NotANumber", "[House Rules]\r\nDealerPeeks=often\r\nInsurance=0\r\n", kTypeMismatch},
-        BadRuleCase{"CheckBoxOfTwo", "[House Rules]\r\nDrawToSplitAce=2\r\nInsurance=0\r\n", 380},
-        BadRuleCase{"UnusedKeyNotANumber", "[House Rules]\r\nDealHoleCardFaceUp=x\r\nInsurance=0\r\n",
-                    kTypeMismatch}),
+        BadRuleCase{"CheckBoxOfTwo", "[House Rules]\r\nDrawToSplitAce=2\r\nInsurance=0\r\n", 380}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A hand-edited value that is no number keeps its default, is listed once with its file,
+// and the read goes on, as at start-up: no error report, the later rules read.
+TEST(HouseRulesEditorTest, AValueThatIsNoNumberKeepsItsDefaultAndIsListed) {
+    HouseRulesBench bench("[House Rules]\r\nDealerPeeks=often\r\nHitSoft17=abc\r\nDealHoleCardFaceUp=x\r\n"
+                          "SplitBase=99999999999\r\nInsurance=0\r\n");
+    bench.settings.DealerPeeks = 2;
+    bench.settings.HitSoft17 = 1;
+    bench.settings.SplitBase = 1;
+    ASSERT_TRUE(bench.editor.LoadValues());
+    EXPECT_TRUE(bench.errors.reports.empty()) << bench.Labels().front();
+    EXPECT_EQ(bench.settings.DealerPeeks, 1);
+    EXPECT_EQ(bench.settings.HitSoft17, 0);
+    EXPECT_EQ(bench.settings.SplitBase, 2);
+    EXPECT_EQ(bench.settings.Insurance, 0);
+
+    std::vector<std::string> listed;
+    for (const auto& problem : bench.editor.LoadProblems().All()) {
+        EXPECT_EQ(problem.file, bench.InApp("Data/MRV.DAT"));
+        listed.push_back(problem.key + "=" + problem.value + " -> " + problem.defaultUsed);
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"SplitBase=99999999999 -> 2", "DealerPeeks=often -> 1",
+                                                "HitSoft17=abc -> 0", "DealHoleCardFaceUp=x -> 0"}));
+
+    // A clean file read afterwards lists nothing.
+    bench.app.Write("Data/MRV.DAT", "[House Rules]\r\nHitSoft17=1\r\n");
+    ASSERT_TRUE(bench.editor.LoadValues());
+    EXPECT_TRUE(bench.editor.LoadProblems().Empty());
+}
 
 TEST(HouseRulesEditorTest, OpenReadsTheFileAndRemembersIt) {
     HouseRulesBench bench;

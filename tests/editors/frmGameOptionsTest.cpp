@@ -192,13 +192,16 @@ TEST_F(frmGameOptionsTest, AMissingTrackShowsTheFirstTrackInstead) {
     EXPECT_TRUE(folder.errors.reports.empty());
 }
 
-TEST_F(frmGameOptionsTest, AnOptionThatIsNoNumberIsReportedAndTheLaterOptionsKeepTheirValues) {
+TEST_F(frmGameOptionsTest, AnOptionThatIsNoNumberIsToldOnceAndTheLaterOptionsAreRead) {
     folder.app.Write("Data/MRV.DAT", "[Options]\r\nNumDecks=2\r\nTableMin=lots\r\nLetItRide=1\r\n");
     settings.LetItRide = 0;
     frmGameOptions window(nullptr, services, Ports());
-    EXPECT_EQ(folder.Labels(), std::vector<std::string>{"frmGameOptions.LoadValues"});
+    EXPECT_TRUE(folder.Labels().empty());
+    const std::vector<std::string> told = Informed();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("MRV.DAT, TableMin=lots"), std::string::npos) << told[0];
     EXPECT_EQ(Find<QComboBox>(window, "cboNumDecks").currentText(), "2");
-    EXPECT_FALSE(Find<QCheckBox>(window, "chkLetItRide").isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(window, "chkLetItRide").isChecked());
 }
 
 TEST_F(frmGameOptionsTest, NoMusicFilesLeaveTheTrackListEmpty) {
